@@ -1,0 +1,202 @@
+// The shared game state.
+#include "game/app/CUtil.h"
+
+#include "game/app/CRand48.h"
+#include "game/world/CUnitList.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <utility>
+
+namespace Verdania {
+
+namespace {
+
+// One generator for the whole process, like lrand48's, so a seed set before the shared state
+// exists still decides the first draw.
+CRand48& SharedRand() {
+    static CRand48 generator;
+    return generator;
+}
+
+CUtil::LocalTime SystemLocalTime() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return CUtil::LocalTime{local.tm_hour, local.tm_wday};
+}
+
+CUtil::ClockProvider& SharedClock() {
+    static CUtil::ClockProvider provider;
+    return provider;
+}
+
+std::unique_ptr<CUtil>& Instance() {
+    static std::unique_ptr<CUtil> instance;
+    return instance;
+}
+
+int SizeOf(const CUnitList* list) {
+    return list ? list->GetCount() : 0;
+}
+
+} // namespace
+
+bool CUtil::init() {
+    // The engine's view is not available to the game yet; until it is, the play field is laid out
+    // for the bare 960 x 544 content area.
+    InitWithVisibleSize(eng::Size(960.0f, 544.0f));
+    return true;
+}
+
+void CUtil::InitWithVisibleSize(const eng::Size& visibleSize) {
+    const float w = visibleSize.width;
+    const float h = visibleSize.height;
+    mVisibleSize = visibleSize;
+    mfPlayBottom = (h - 544.0f) * 0.5f;
+    if (mfPlayBottom < 0.0f) {
+        mfPlayBottom = 0.0f;
+    }
+    mfCenterX = w * 0.5f;
+    mfCenterY = h * 0.5f;
+    if (h <= 768.0f) {
+        mfScaleFactor = 1.0f;
+    } else if (h <= 800.0f) {
+        mfScaleFactor = 1.6f;
+    } else if (h <= 1200.0f) {
+        mfScaleFactor = 2.0f;
+    } else {
+        mfScaleFactor = 2.6f;
+    }
+    mfRandScale = 1.0f;
+    mfGameSpeed = 1.0f;
+    mbFromBackground = false;
+    mbPaused = false;
+    CUnitList::ZapCount = 0;
+    miMissionResult = 0;
+    mbWarningRequest = false;
+    miZapTenCount = 0;
+    miZapHanaCount = 0;
+    miTimer = 0;
+    miTargetSelectNumber = 0;
+    mbDebugMode = false;
+    mpTargetNode = nullptr;
+    miTouchMode = 2;
+}
+
+std::vector<CUnitList*> CUtil::KindLists() const {
+    return {mpSeedList,        mpEggList,    mpYoubunList,   mpEffectList,   mpEnemyList,
+            mpTamaList,        mpKareList,   mpHanaList,     mpKonohanaList, mpNGKList,
+            mpKoboreguchiList, mpNawateList, mpShitaiList,   mpTenList,      mpTenRedList,
+            mpTamatukuriList,  mpZusiList,   mpThirteenList, mpGamouList};
+}
+
+int CUtil::GetAllCount() const {
+    int count = 0;
+    for (const CUnitList* list : KindLists()) {
+        count += SizeOf(list);
+    }
+    return count;
+}
+
+int CUtil::GetFriendCount() const {
+    const CUnitList* friends[] = {mpSeedList,   mpEggList,         mpHanaList,     mpKonohanaList,
+                                  mpNGKList,    mpKoboreguchiList, mpNawateList,   mpTenList,
+                                  mpTenRedList, mpTamatukuriList,  mpThirteenList, mpZusiList,
+                                  mpGamouList,  mpOffList};
+    int count = 0;
+    for (const CUnitList* list : friends) {
+        count += SizeOf(list);
+    }
+    return count;
+}
+
+int CUtil::GetEffectCount() const {
+    return SizeOf(mpEffectList);
+}
+
+int CUtil::Rand() {
+    return static_cast<int>(std::labs(SharedRand().Next()));
+}
+
+int CUtil::RandInterp(int n) {
+    int range = static_cast<int>(std::floor(static_cast<float>(n) / mfRandScale));
+    if (range < 1) {
+        range = 1;
+    }
+    return Rand() % range;
+}
+
+void CUtil::SeedRand(long seed) {
+    SharedRand().Seed(seed);
+}
+
+void CUtil::ResetRand() {
+    SharedRand().Reset();
+}
+
+int CUtil::GetTypeAnimalTypeFromAnimalIndex(int ashu) {
+    // Columns: last species row of the family, family kind; rows run in family blocks from 0.
+    static constexpr int kFamilies[][2] = {{3, 30},  {5, 35},  {9, 31},  {13, 32}, {21, 33}, {29, 34},
+                                           {33, 40}, {37, 41}, {41, 42}, {45, 43}, {49, 44}};
+    if (ashu < 0) {
+        return -1;
+    }
+    for (const auto& family : kFamilies) {
+        if (ashu <= family[0]) {
+            return family[1];
+        }
+    }
+    return -1;
+}
+
+void CUtil::ReleaseAllLists() {
+    for (CUnitList* list : KindLists()) {
+        if (list) {
+            list->Destroy();
+        }
+    }
+    for (CUnitList* list : {mpTempSeedList, mpTempEggList, mpTempEnemyList}) {
+        if (list) {
+            list->Destroy();
+        }
+    }
+}
+
+int CUtil::getHour() const {
+    const ClockProvider& provider = SharedClock();
+    return (provider ? provider() : SystemLocalTime()).miHour;
+}
+
+int CUtil::getWday() const {
+    const ClockProvider& provider = SharedClock();
+    return (provider ? provider() : SystemLocalTime()).miWday;
+}
+
+void CUtil::SetClockProvider(ClockProvider provider) {
+    SharedClock() = std::move(provider);
+}
+
+void CUtil::SetFixedClock(int hour, int wday) {
+    SetClockProvider([hour, wday] { return LocalTime{hour, wday}; });
+}
+
+CUtil* getMyUtil() {
+    InitmUtil();
+    return Instance().get();
+}
+
+void InitmUtil() {
+    if (!Instance()) {
+        Instance() = std::make_unique<CUtil>();
+        Instance()->init();
+    }
+}
+
+void ReleasemUtil() {
+    Instance().reset();
+}
+
+} // namespace Verdania
