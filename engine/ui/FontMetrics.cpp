@@ -1,0 +1,26 @@
+// The process-wide text measurement provider.
+#include "engine/ui/FontMetrics.h"
+
+#include "engine/ui/ApproximateFontMetrics.h"
+
+namespace eng {
+
+namespace {
+std::unique_ptr<FontMetrics>& currentInstance() {
+    static std::unique_ptr<FontMetrics> instance = std::make_unique<ApproximateFontMetrics>();
+    return instance;
+}
+} // namespace
+
+FontMetrics* FontMetrics::getInstance() {
+    return currentInstance().get();
+}
+
+void FontMetrics::setInstance(std::unique_ptr<FontMetrics> metrics) {
+    if (!metrics) {
+        metrics = std::make_unique<ApproximateFontMetrics>();
+    }
+    currentInstance() = std::move(metrics);
+}
+
+} // namespace eng
