@@ -1,0 +1,142 @@
+// Reading a stage's schedule and starting units, with every count checked against the lines present.
+#include "game/data/CLoadStage.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "game/data/CDataLine.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace Verdania {
+
+namespace {
+
+std::string ReadStageFile(const std::string& name) {
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    std::string text;
+    std::string path = files->fullPathForFilename(name);
+    if (path.empty() || !files->getContents(path, text)) {
+        eng::log("%s: stage file missing; the stage has no entries from it", name.c_str());
+        return std::string();
+    }
+    if (CDataLine::SplitLines(text).empty()) {
+        eng::log("%s: empty; the stage has no entries from it", name.c_str());
+    }
+    return text;
+}
+
+// Reads the count line and returns how many entry lines to take: never more than the lines that
+// follow it, so nothing is sized from an unchecked number.
+size_t EntryLines(const std::vector<CDataLine::Line>& lines, const std::string& fileName) {
+    if (lines.empty()) {
+        return 0;
+    }
+    double count = 0;
+    CDataLine::Result scan = CDataLine::Scan(lines[0].mText, "i", &count);
+    if (scan.miCount != 1) {
+        eng::log("%s:%d: the count line %s; no entries", fileName.c_str(), lines[0].miNumber,
+                 scan.mReason.c_str());
+        return 0;
+    }
+    if (count < 0) {
+        eng::log("%s:%d: the count %d is negative; no entries", fileName.c_str(), lines[0].miNumber,
+                 static_cast<int>(count));
+        return 0;
+    }
+    size_t present = lines.size() - 1;
+    if (count > static_cast<double>(present)) {
+        eng::log("%s:%d: the count %d exceeds the %zu entry lines present; reading those", fileName.c_str(),
+                 lines[0].miNumber, static_cast<int>(count), present);
+        return present;
+    }
+    if (count < static_cast<double>(present)) {
+        eng::log("%s:%d: %zu lines after the %d counted entries are ignored", fileName.c_str(),
+                 lines[static_cast<size_t>(count) + 1].miNumber, present - static_cast<size_t>(count),
+                 static_cast<int>(count));
+    }
+    return static_cast<size_t>(count);
+}
+
+// The files count y down from the top of the 600-point world; worked in 64 bits so an absurd file
+// value cannot overflow.
+int WorldY(double fileY, bool absolute) {
+    long long y = 600 - static_cast<long long>(fileY);
+    if (absolute && y < 0) {
+        y = -y;
+    }
+    return static_cast<int>(std::clamp<long long>(y, INT_MIN, INT_MAX));
+}
+
+} // namespace
+
+bool CLoadStage::init() {
+    return true;
+}
+
+void CLoadStage::LoadMissionData() {
+    LoadEnemyData();
+    LoadInitialPositionData();
+}
+
+void CLoadStage::LoadEnemyData() {
+    std::string name = "stage/stage" + std::to_string(miStageNum) + ".dat";
+    eng::log("%s", name.c_str());
+    LoadEnemyDataFromText(ReadStageFile(name), name);
+}
+
+void CLoadStage::LoadInitialPositionData() {
+    std::string base = "stage_s" + std::to_string(miStageNum) + ".dat";
+    eng::log("%s", base.c_str());
+    std::string name = "stage/" + base;
+    LoadInitialPositionDataFromText(ReadStageFile(name), name);
+}
+
+void CLoadStage::LoadEnemyDataFromText(std::string_view text, const std::string& fileName) {
+    std::vector<CDataLine::Line> lines = CDataLine::SplitLines(text);
+    size_t entries = EntryLines(lines, fileName);
+    mpEnemyTime.clear();
+    mpEnemyX.clear();
+    mpEnemyY.clear();
+    mpEnemyKind.clear();
+    mpEnemySpawned.clear();
+    for (size_t i = 0; i < entries; ++i) {
+        const CDataLine::Line& line = lines[i + 1];
+        double v[4] = {};
+        CDataLine::Result scan = CDataLine::Scan(line.mText, "iiii", v);
+        if (scan.miCount < 4) {
+            // A half-read entry would spawn a machine at a guessed time or place: keep none.
+            eng::log("%s:%d: schedule entry %s; skipped", fileName.c_str(), line.miNumber, scan.mReason.c_str());
+            continue;
+        }
+        mpEnemyTime.push_back(static_cast<int>(v[0]));
+        mpEnemyX.push_back(static_cast<int>(v[1]));
+        mpEnemyY.push_back(WorldY(v[2], false));
+        mpEnemyKind.push_back(static_cast<int>(v[3]));
+        mpEnemySpawned.push_back(0);
+    }
+    miEnemyCount = static_cast<int>(mpEnemyTime.size());
+}
+
+void CLoadStage::LoadInitialPositionDataFromText(std::string_view text, const std::string& fileName) {
+    std::vector<CDataLine::Line> lines = CDataLine::SplitLines(text);
+    size_t entries = EntryLines(lines, fileName);
+    mpInitX.clear();
+    mpInitY.clear();
+    mpInitKind.clear();
+    for (size_t i = 0; i < entries; ++i) {
+        const CDataLine::Line& line = lines[i + 1];
+        double v[3] = {};
+        CDataLine::Result scan = CDataLine::Scan(line.mText, "iii", v);
+        if (scan.miCount < 3) {
+            eng::log("%s:%d: starting unit %s; skipped", fileName.c_str(), line.miNumber, scan.mReason.c_str());
+            continue;
+        }
+        mpInitX.push_back(static_cast<int>(v[0]));
+        mpInitY.push_back(WorldY(v[1], true));
+        mpInitKind.push_back(static_cast<int>(v[2]));
+    }
+    miInitCount = static_cast<int>(mpInitX.size());
+}
+
+} // namespace Verdania

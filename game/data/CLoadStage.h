@@ -1,0 +1,49 @@
+// One stage's data files: the enemy schedule "stage/stageN.dat" and the starting seeds and eggs
+// "stage/stage_sN.dat", kept as parallel arrays for the world update.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Verdania {
+
+class CLoadStage {
+public:
+    /// The stage whose files LoadMissionData() reads next.
+    static void SetStageNum(int n) { miStageNum = n; }
+
+    /// The layer's own initialisation; true.
+    bool init();
+    /// LoadEnemyData(), then LoadInitialPositionData().
+    void LoadMissionData();
+    /// Reads "stage/stage<N>.dat": a count line, then "time,x,y,kind," lines; y is stored as 600 - y.
+    /// A missing or empty file gives no entries.
+    void LoadEnemyData();
+    /// Reads "stage/stage_s<N>.dat": a count line, then "x,y,kind," lines; y is stored as |600 - y|.
+    void LoadInitialPositionData();
+
+    /// Parses the text of a schedule file; `fileName` names it in log lines. A bad count line or a
+    /// line with fewer than four values is logged and keeps no entry; a count beyond the lines
+    /// present keeps only the lines present.
+    void LoadEnemyDataFromText(std::string_view text, const std::string& fileName);
+    /// Parses the text of an initial-position file, with the same rules for three values.
+    void LoadInitialPositionDataFromText(std::string_view text, const std::string& fileName);
+
+    static inline int miStageNum = 0;
+
+    int miEnemyCount = 0;
+    std::vector<int> mpEnemyTime;          ///< mission time (ticks) from which the entry is due
+    std::vector<int> mpEnemyX;             ///< world x
+    std::vector<int> mpEnemyY;             ///< world y, already converted
+    std::vector<int> mpEnemyKind;          ///< machine kind 100-103, 110-116, or 302 for a warning
+    std::vector<uint8_t> mpEnemySpawned;   ///< 0 until the world update has processed the entry
+
+    int miInitCount = 0;
+    std::vector<int> mpInitX;    ///< world x
+    std::vector<int> mpInitY;    ///< world y, already converted
+    std::vector<int> mpInitKind; ///< 30-35 an egg, 40-44 a seed
+};
+
+} // namespace Verdania

@@ -1,0 +1,86 @@
+// The player's progress (unlocked stages, forest power, language, discovered species) and the two
+// property-list save files, "savedata.plist" and its backup "savedataSub.plist", in the writable folder.
+#pragma once
+
+#include "engine/base/Value.h"
+
+#include <string>
+
+namespace Verdania {
+
+/// The screen id the screen flow reports; only the mission (9) makes a background save.
+enum AllScenes : int {
+    AllScenes_None = 0,
+    AllScenes_Mission = 9,
+};
+
+class CSaveData {
+public:
+    static constexpr int kSpeciesCount = 50;
+    static constexpr int kMaxMoriPow = 9999999;
+    static constexpr const char* kMainFileName = "savedata.plist";
+    static constexpr const char* kBackupFileName = "savedataSub.plist";
+
+    /// Sets the defaults, then loads the main file, else the backup; when both are missing or
+    /// rejected every value is back at its default.
+    static void LoadSaveData();
+    /// Writes the main file, then the backup, with the same content. Each file is replaced whole
+    /// (written aside, then renamed over), so a crash mid-write leaves the old file readable.
+    static void SaveSaveData();
+    /// Loads one save file; true when its checksum matches or it has none. Missing: false and
+    /// nothing touched. Values read stay in place even when the check fails.
+    static bool LoadDataFromPath(const std::string& path);
+    /// Saves only while a mission is the active screen (the app is going to the background).
+    static void SaveBackGround();
+    /// Records the active screen id.
+    static void SetNowScene(AllScenes s) { NowScene = s; }
+    /// Records the active screen id given as a plain number (9 = mission).
+    static void SetNowScene(int s) { NowScene = static_cast<AllScenes>(s); }
+
+    /// The UI language id (0 Japanese, 1 English, 2 French); not saved by itself.
+    static int GetLagnguage() { return miLanguageSetting; }
+    /// Sets the UI language id; not saved by itself.
+    static void SetLanguage(int language) { miLanguageSetting = language; }
+
+    /// The forest power saved up, 0 ... 9 999 999.
+    static int GetMoriPow() { return miMoriPow; }
+    /// Stores v clamped into 0 ... 9 999 999.
+    static void SetMoriPow(int v);
+    /// Adds a non-negative amount, capped at 9 999 999; a negative amount adds nothing.
+    static void AddMoriPower(int a);
+
+    /// The highest normal stage unlocked; a value of 0 or less is repaired to 1 and saved.
+    static int GetUnLockedStages();
+    /// Raises the highest normal stage unlocked; never lowers it.
+    static void SetUnLockedStages(int n);
+    /// The highest campaign stage unlocked.
+    static int GetUnLockedChanpaignStages() { return miUnlockedChanpaignStages; }
+    /// Raises the highest campaign stage unlocked; never lowers it.
+    static void SetUnLockedChanpaignStages(int n);
+
+    /// True once species row `row` has been discovered; false outside 0-49.
+    static bool GetUnLockedAshus(int row);
+    /// Marks species row `row` as discovered; ignored outside 0-49.
+    static void SetUnLockedAshus(int row);
+
+    /// Full path of the main save file (or of the backup), "" when there is no writable folder.
+    static std::string SaveFilePath(bool backup);
+    /// The checksum the files store for the current values.
+    static int CurrentChecksum();
+    /// The language of the device: 0 when its locale is Japanese, otherwise 1.
+    static int DeviceLanguage();
+
+    static inline AllScenes NowScene = AllScenes_None;
+    static inline int miMoriPow = 0;
+    static inline int miLanguageSetting = 1;
+    static inline int miUnlockedChanpaignStages = 1;
+    static inline int miUnlockedStages = 1;
+    static inline int miUnlockefAshu_int[kSpeciesCount] = {};
+    /// The species flags in the form stored in the file: 50 strings "0" or "1".
+    static inline eng::ValueVector miUnlockedAshu;
+
+private:
+    static void SetDefaults();
+};
+
+} // namespace Verdania
