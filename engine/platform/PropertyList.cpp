@@ -19,8 +19,11 @@ namespace {
 constexpr int kMaxDepth = 200;
 
 struct Reader {
+    Reader(const std::string& xml_, const std::string& source_) : xml(xml_), source(source_) {}
+
     const std::string& xml;
     const std::string& source;
+    pugi::xml_document document;
 
     int lineOf(ptrdiff_t offset) const {
         if (offset < 0) {
@@ -87,10 +90,20 @@ struct Reader {
         const char* name = node.name();
         std::string text;
         if (std::strcmp(name, "dict") == 0) {
-            return readDict(node, depth, out);
+            ValueMap dict;
+            if (!readInto(node, depth, dict)) {
+                return false;
+            }
+            out = Value(std::move(dict));
+            return true;
         }
         if (std::strcmp(name, "array") == 0) {
-            return readArray(node, depth, out);
+            ValueVector array;
+            if (!readInto(node, depth, array)) {
+                return false;
+            }
+            out = Value(std::move(array));
+            return true;
         }
         if (std::strcmp(name, "string") == 0 || std::strcmp(name, "date") == 0 ||
             std::strcmp(name, "data") == 0) {
@@ -140,8 +153,7 @@ struct Reader {
         return reject(node, std::string("unknown element <") + name + ">");
     }
 
-    bool readDict(const pugi::xml_node& node, int depth, Value& out) const {
-        ValueMap dict;
+    bool readInto(const pugi::xml_node& node, int depth, ValueMap& dict) const {
         std::string key;
         bool haveKey = false;
         pugi::xml_node keyNode;
@@ -179,12 +191,10 @@ struct Reader {
         if (haveKey) {
             return reject(keyNode, "<key> \"" + key + "\" has no value");
         }
-        out = Value(std::move(dict));
         return true;
     }
 
-    bool readArray(const pugi::xml_node& node, int depth, Value& out) const {
-        ValueVector array;
+    bool readInto(const pugi::xml_node& node, int depth, ValueVector& array) const {
         for (pugi::xml_node child : node.children()) {
             if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
                 if (!isBlank(child.value())) {
@@ -201,12 +211,12 @@ struct Reader {
             }
             array.push_back(std::move(item));
         }
-        out = Value(std::move(array));
         return true;
     }
 
-    bool readDocument(Value& out) const {
-        pugi::xml_document document;
+    // Parses the text and finds the one value inside the one <plist> root.
+    bool findRootValue(pugi::xml_node& value) {
+        value = pugi::xml_node();
         // Whitespace that is a string's whole content is kept; indentation between elements is not.
         // Line ends are left as written, so a string holding "\r" reads back as it was saved.
         const unsigned options = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_ws_pcdata_single;
@@ -232,7 +242,6 @@ struct Reader {
         if (std::strcmp(plist.name(), "plist") != 0) {
             return reject(plist, std::string("root element is <") + plist.name() + ">, not <plist>");
         }
-        pugi::xml_node value;
         for (pugi::xml_node child : plist.children()) {
             if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
                 if (!isBlank(child.value())) {
@@ -248,7 +257,7 @@ struct Reader {
         if (!value) {
             return reject(plist, "<plist> holds no value");
         }
-        return readValue(value, 1, out);
+        return true;
     }
 };
 
@@ -301,38 +310,44 @@ struct StringWriter : pugi::xml_writer {
 } // namespace
 
 Value PropertyList::readFromString(const std::string& xml, const std::string& sourceName) {
+    Reader reader(xml, sourceName);
+    pugi::xml_node node;
     Value root;
-    Reader reader{xml, sourceName};
-    if (!reader.readDocument(root)) {
+    if (!reader.findRootValue(node) || !reader.readValue(node, 1, root)) {
         return Value();
     }
     return root;
 }
 
+namespace {
+
+// Reads a root that must be a dict (or an array) straight into its container, without a copy.
+template <typename Container>
+Container readRootAs(const std::string& xml, const std::string& sourceName, const char* element) {
+    Reader reader(xml, sourceName);
+    pugi::xml_node node;
+    Container root;
+    if (!reader.findRootValue(node)) {
+        return root;
+    }
+    if (std::strcmp(node.name(), element) != 0) {
+        reader.reject(node, std::string("the root value is <") + node.name() + ">, not <" + element + ">");
+        return root;
+    }
+    if (!reader.readInto(node, 1, root)) {
+        return Container();
+    }
+    return root;
+}
+
+} // namespace
+
 ValueMap PropertyList::readMapFromString(const std::string& xml, const std::string& sourceName) {
-    Value root;
-    Reader reader{xml, sourceName};
-    if (!reader.readDocument(root)) {
-        return ValueMap();
-    }
-    if (root.getType() != Value::Type::Map) {
-        log("PropertyList: %s:0: the root value is not a dict", sourceName.c_str());
-        return ValueMap();
-    }
-    return root.asValueMap();
+    return readRootAs<ValueMap>(xml, sourceName, "dict");
 }
 
 ValueVector PropertyList::readVectorFromString(const std::string& xml, const std::string& sourceName) {
-    Value root;
-    Reader reader{xml, sourceName};
-    if (!reader.readDocument(root)) {
-        return ValueVector();
-    }
-    if (root.getType() != Value::Type::Vector) {
-        log("PropertyList: %s:0: the root value is not an array", sourceName.c_str());
-        return ValueVector();
-    }
-    return root.asValueVector();
+    return readRootAs<ValueVector>(xml, sourceName, "array");
 }
 
 ValueMap PropertyList::readMapFromFile(const std::string& filename) {

@@ -148,8 +148,8 @@ TEST(EnginePropertyList, RejectsWrongRootKindsAndRunawayNesting) {
     EXPECT_TRUE(PropertyList::readVectorFromString(plist("<dict/>"), "d.plist").empty());
     ASSERT_EQ(capture.lines().size(), 2u);
     EXPECT_NE(capture.lines()[0].find("a.plist"), std::string::npos);
-    EXPECT_NE(capture.lines()[0].find("not a dict"), std::string::npos);
-    EXPECT_NE(capture.lines()[1].find("not an array"), std::string::npos);
+    EXPECT_NE(capture.lines()[0].find("<array>, not <dict>"), std::string::npos);
+    EXPECT_NE(capture.lines()[1].find("<dict>, not <array>"), std::string::npos);
 
     capture.clear();
     std::string deep;
