@@ -37,7 +37,7 @@ public:
                                        const std::string& sourceName);
     /// True when the sheet's frames were added and not removed since.
     bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
-    /// Adds one frame under a name (replacing a frame of that name).
+    /// Adds one frame under a name, holding a reference (replacing a frame or alias of that name).
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
 
     /// The frame of a name or alias, or nullptr with one log line naming the frame when absent.
@@ -51,9 +51,10 @@ public:
     void removeSpriteFrames();
     /// Drops the frames a sheet added and forgets the sheet.
     void removeSpriteFramesFromFile(const std::string& plist);
-    /// Drops one frame (given by name or alias).
+    /// Drops one frame (given by name or alias) with its aliases; its sheet counts as not loaded, so
+    /// adding the sheet again brings the frame back.
     void removeSpriteFrameByName(const std::string& name);
-    /// Drops every frame nobody else holds.
+    /// Drops every frame nobody else holds; their sheets count as not loaded.
     void removeUnusedSpriteFrames();
 
 private:
