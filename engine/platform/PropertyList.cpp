@@ -55,6 +55,18 @@ struct Reader {
         return true;
     }
 
+    // True for an element to read as a value. Blank text between elements is skipped; other text
+    // inside a container is an error and turns `ok` false.
+    bool isValueElement(const pugi::xml_node& child, const char* container, bool& ok) const {
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+            if (!isBlank(child.value())) {
+                ok = reject(child, std::string("text inside <") + container + ">");
+            }
+            return false;
+        }
+        return child.type() == pugi::node_element;
+    }
+
     // Collects the text of a leaf element; an element nested in it is an error.
     bool leafText(const pugi::xml_node& node, std::string& out) const {
         out.clear();
@@ -158,13 +170,11 @@ struct Reader {
         bool haveKey = false;
         pugi::xml_node keyNode;
         for (pugi::xml_node child : node.children()) {
-            if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-                if (!isBlank(child.value())) {
-                    return reject(child, "text inside <dict>");
+            bool ok = true;
+            if (!isValueElement(child, "dict", ok)) {
+                if (!ok) {
+                    return false;
                 }
-                continue;
-            }
-            if (child.type() != pugi::node_element) {
                 continue;
             }
             if (std::strcmp(child.name(), "key") == 0) {
@@ -196,13 +206,11 @@ struct Reader {
 
     bool readInto(const pugi::xml_node& node, int depth, ValueVector& array) const {
         for (pugi::xml_node child : node.children()) {
-            if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-                if (!isBlank(child.value())) {
-                    return reject(child, "text inside <array>");
+            bool ok = true;
+            if (!isValueElement(child, "array", ok)) {
+                if (!ok) {
+                    return false;
                 }
-                continue;
-            }
-            if (child.type() != pugi::node_element) {
                 continue;
             }
             Value item;
@@ -243,16 +251,17 @@ struct Reader {
             return reject(plist, std::string("root element is <") + plist.name() + ">, not <plist>");
         }
         for (pugi::xml_node child : plist.children()) {
-            if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
-                if (!isBlank(child.value())) {
-                    return reject(child, "text inside <plist>");
+            bool ok = true;
+            if (!isValueElement(child, "plist", ok)) {
+                if (!ok) {
+                    return false;
                 }
-            } else if (child.type() == pugi::node_element) {
-                if (value) {
-                    return reject(child, "<plist> holds more than one value");
-                }
-                value = child;
+                continue;
             }
+            if (value) {
+                return reject(child, "<plist> holds more than one value");
+            }
+            value = child;
         }
         if (!value) {
             return reject(plist, "<plist> holds no value");

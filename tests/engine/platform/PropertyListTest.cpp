@@ -123,6 +123,8 @@ TEST(EnginePropertyList, RejectsBrokenFilesWithOneLineNamingFileLineAndReason) {
         {"<plist><dict><key>a</key>\n<color>red</color></dict></plist>", 2, "unknown element <color>"},
         {"<plist><array>\n<key>a</key></array></plist>", 2, "<key> outside a dict"},
         {"<plist><dict>stray<key>a</key><true/></dict></plist>", 1, "text inside <dict>"},
+        {"<plist><array><true/>\nstray</array></plist>", 1, "text inside <array>"},
+        {"<plist>loose<dict/></plist>", 1, "text inside <plist>"},
         {"<plist><dict><key>a</key><integer>12x</integer></dict></plist>", 1, "bad integer"},
         {"<plist><array><integer>99999999999</integer></array></plist>", 1, "bad integer"},
         {"<plist><array><integer></integer></array></plist>", 1, "bad integer"},
