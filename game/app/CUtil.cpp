@@ -1,6 +1,7 @@
 // The shared game state.
 #include "game/app/CUtil.h"
 
+#include "engine/director/Director.h"
 #include "game/app/CRand48.h"
 #include "game/world/CUnitList.h"
 
@@ -45,9 +46,7 @@ int SizeOf(const CUnitList* list) {
 } // namespace
 
 bool CUtil::init() {
-    // The engine's view is not available to the game yet; until it is, the play field is laid out
-    // for the bare 960 x 544 content area.
-    InitWithVisibleSize(eng::Size(960.0f, 544.0f));
+    InitWithVisibleSize(eng::Director::getInstance()->getVisibleSize());
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "game/app/CUtil.h"
 #include "game/world/CUnitList.h"
 
+#include "engine/director/Director.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -211,10 +213,17 @@ TEST(SharedStateClock, ProviderReplacesTheLocalClock) {
 }
 
 TEST(SharedStateAccess, OneInstanceCreatedAndInitialisedOnFirstUse) {
+    eng::Director* director = eng::Director::getInstance();
+    director->reset();
+    director->getView().setFrameSize(eng::Size(1280, 800));
+    director->getView().setDesignResolutionSize(960, 544, eng::ResolutionPolicy::FIXED_WIDTH);
     Verdania::ReleasemUtil();
     CUtil* util = Verdania::getMyUtil();
     ASSERT_NE(util, nullptr);
     EXPECT_EQ(util->miTouchMode, 2);
+    // The geometry comes from the view at creation: 1280 x 800 at a fixed width of 960 shows 960 x 600.
+    EXPECT_EQ(util->mVisibleSize, eng::Size(960, 600));
+    EXPECT_FLOAT_EQ(util->mfPlayBottom, 28.0f);
     util->miTimer = 77;
     Verdania::InitmUtil();
     EXPECT_EQ(Verdania::getMyUtil(), util);
@@ -222,4 +231,5 @@ TEST(SharedStateAccess, OneInstanceCreatedAndInitialisedOnFirstUse) {
     Verdania::ReleasemUtil();
     EXPECT_EQ(Verdania::getMyUtil()->miTimer, 0);
     Verdania::ReleasemUtil();
+    director->reset();
 }
