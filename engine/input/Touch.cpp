@@ -1,0 +1,18 @@
+// One finger on the screen.
+#include "engine/input/Touch.h"
+
+namespace eng {
+
+void Touch::setTouchInfo(int id, const Vec2& location) {
+    m_id = id;
+    m_location = location;
+    m_previousLocation = location;
+    m_startLocation = location;
+}
+
+void Touch::moveTo(const Vec2& location) {
+    m_previousLocation = m_location;
+    m_location = location;
+}
+
+} // namespace eng
