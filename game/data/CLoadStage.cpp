@@ -70,8 +70,12 @@ int WorldY(double fileY, bool absolute) {
 
 } // namespace
 
+CLoadStage* CLoadStage::create() {
+    return eng::create<CLoadStage>(&CLoadStage::init);
+}
+
 bool CLoadStage::init() {
-    return true;
+    return eng::Layer::init();
 }
 
 void CLoadStage::LoadMissionData() {

@@ -2,6 +2,8 @@
 // "stage/stage_sN.dat", kept as parallel arrays for the world update.
 #pragma once
 
+#include "engine/scene/Layer.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,13 +11,16 @@
 
 namespace Verdania {
 
-class CLoadStage {
+/// The stage reader, a child layer of the world layer that owns the parallel arrays.
+class CLoadStage : public eng::Layer {
 public:
+    /// A new autoreleased reader (no file read yet), or nullptr when the layer fails to initialise.
+    static CLoadStage* create();
     /// The stage whose files LoadMissionData() reads next.
     static void SetStageNum(int n) { miStageNum = n; }
 
-    /// The layer's own initialisation; true.
-    bool init();
+    /// The layer's own initialisation only.
+    bool init() override;
     /// LoadEnemyData(), then LoadInitialPositionData().
     void LoadMissionData();
     /// Reads "stage/stage<N>.dat": a count line, then "time,x,y,kind," lines; y is stored as 600 - y.

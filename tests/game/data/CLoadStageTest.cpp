@@ -2,6 +2,7 @@
 #include "game/data/CLoadStage.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 
 #include <gtest/gtest.h>
@@ -93,8 +94,10 @@ TEST(StageFiles, StageSevenReadsItsTwoFilesFromTheStageFolder) {
     eng::FileUtils::getInstance()->setDefaultResourceRootPath(root);
 
     CLoadStage::SetStageNum(7);
-    CLoadStage stage;
-    ASSERT_TRUE(stage.init());
+    // The world layer creates the reader as a child layer; this one is left to the autorelease pool.
+    CLoadStage* reader = CLoadStage::create();
+    ASSERT_NE(reader, nullptr);
+    CLoadStage& stage = *reader;
     eng::LogCapture log;
     stage.LoadMissionData();
     EXPECT_EQ(log.lines(), (std::vector<std::string>{"stage/stage7.dat", "stage_s7.dat"}));
@@ -111,6 +114,7 @@ TEST(StageFiles, StageSevenReadsItsTwoFilesFromTheStageFolder) {
     EXPECT_TRUE(log.contains("stage/stage8.dat: stage file missing"));
     EXPECT_TRUE(log.contains("stage/stage_s8.dat: stage file missing"));
 
+    eng::AutoreleasePool::instance().clear();
     eng::FileUtils::destroyInstance();
     std::filesystem::remove_all(root);
 }
