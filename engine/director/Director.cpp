@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Scene.h"
+#include "engine/textures/SpriteFrame.h"
 
 namespace eng {
 
@@ -117,6 +118,8 @@ void Director::setContentScaleFactor(float factor) {
         return;
     }
     m_contentScaleFactor = factor;
+    // Frames turn their pixel rects into points with the same factor.
+    SpriteFrame::setContentScaleFactor(factor);
 }
 
 void Director::reset() {
@@ -135,6 +138,7 @@ void Director::reset() {
     m_animating = true;
     m_paused = false;
     m_contentScaleFactor = 1.0f;
+    SpriteFrame::setContentScaleFactor(1.0f);
     m_totalFrames = 0;
     m_deltaTime = 0.0f;
 }

@@ -1,5 +1,5 @@
 // The director's frame loop: scene switching, stopping the loop, the autorelease pool, and the view.
-#include "../DirectorFixture.h"
+#include "../support/DirectorFixture.h"
 
 #include "engine/base/Log.h"
 

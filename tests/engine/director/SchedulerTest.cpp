@@ -1,5 +1,5 @@
 // Node updates and timed callbacks: order, intervals, pausing, and nodes that remove themselves.
-#include "../DirectorFixture.h"
+#include "../support/DirectorFixture.h"
 
 #include <string>
 #include <vector>

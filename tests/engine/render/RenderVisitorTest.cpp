@@ -1,6 +1,6 @@
 // Draw order of the render visitor: local z and arrival among siblings, global z across the frame,
 // hidden subtrees, and groups that stay together.
-#include "../DirectorFixture.h"
+#include "../support/DirectorFixture.h"
 
 #include "engine/render/RenderVisitor.h"
 

@@ -1,5 +1,5 @@
 // The node's tree, transforms and cascading colour, as the game's screens and units use them.
-#include "../DirectorFixture.h"
+#include "../support/DirectorFixture.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Layer.h"
