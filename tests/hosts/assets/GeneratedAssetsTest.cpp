@@ -1,0 +1,210 @@
+// The generated resources hold every sheet page, frame name and picture the game asks for, with the
+// sizes the game relies on, and every rectangle lies inside its texture.
+#include "tools/assetgen/Manifest.h"
+
+#include <gtest/gtest.h>
+#include <pugixml.hpp>
+#include <stb_image.h>
+
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+using namespace assetgen;
+
+const std::string kResources = std::string(VERDANIA_BINARY_DIR) + "/resources/";
+
+struct Rect {
+    int x, y, w, h;
+};
+
+struct SheetFile {
+    bool ok = false;
+    int format = 0;
+    int width = 0, height = 0;
+    std::string texture;
+    std::map<std::string, Rect> frames;
+};
+
+bool parsePair(const char* text, int& a, int& b) {
+    return std::sscanf(text, " { %d , %d }", &a, &b) == 2;
+}
+
+bool parseRect(const char* text, Rect& r) {
+    return std::sscanf(text, " { { %d , %d } , { %d , %d } }", &r.x, &r.y, &r.w, &r.h) == 4;
+}
+
+// Reads the frame rectangles and metadata of a format-2 sheet, checking the parts the engine reads.
+SheetFile readSheet(const std::string& path) {
+    SheetFile sheet;
+    pugi::xml_document doc;
+    if (!doc.load_file(path.c_str())) {
+        ADD_FAILURE() << "cannot parse " << path;
+        return sheet;
+    }
+    pugi::xml_node root = doc.child("plist").child("dict");
+    pugi::xml_node frames, metadata;
+    for (pugi::xml_node key = root.child("key"); key; key = key.next_sibling("key")) {
+        const std::string name = key.text().get();
+        if (name == "frames") {
+            frames = key.next_sibling();
+        } else if (name == "metadata") {
+            metadata = key.next_sibling();
+        }
+    }
+    for (pugi::xml_node key = metadata.child("key"); key; key = key.next_sibling("key")) {
+        const std::string name = key.text().get();
+        pugi::xml_node value = key.next_sibling();
+        if (name == "format") {
+            sheet.format = value.text().as_int();
+        } else if (name == "size") {
+            EXPECT_TRUE(parsePair(value.text().get(), sheet.width, sheet.height)) << path;
+        } else if (name == "textureFileName") {
+            sheet.texture = value.text().get();
+        }
+    }
+    for (pugi::xml_node key = frames.child("key"); key; key = key.next_sibling("key")) {
+        pugi::xml_node dict = key.next_sibling("dict");
+        Rect frame{}, colour{};
+        int sw = 0, sh = 0;
+        bool rotated = true;
+        for (pugi::xml_node k = dict.child("key"); k; k = k.next_sibling("key")) {
+            const std::string field = k.text().get();
+            pugi::xml_node v = k.next_sibling();
+            if (field == "frame") {
+                EXPECT_TRUE(parseRect(v.text().get(), frame)) << key.text().get();
+            } else if (field == "sourceColorRect") {
+                EXPECT_TRUE(parseRect(v.text().get(), colour)) << key.text().get();
+            } else if (field == "sourceSize") {
+                EXPECT_TRUE(parsePair(v.text().get(), sw, sh)) << key.text().get();
+            } else if (field == "rotated") {
+                rotated = std::string(v.name()) == "true";
+            }
+        }
+        // Untrimmed and unrotated: a unit's sprite box is the whole cell, which hit tests rely on.
+        EXPECT_FALSE(rotated) << key.text().get();
+        EXPECT_EQ(sw, frame.w) << key.text().get();
+        EXPECT_EQ(sh, frame.h) << key.text().get();
+        EXPECT_EQ(colour.w, frame.w) << key.text().get();
+        EXPECT_TRUE(sheet.frames.emplace(key.text().get(), frame).second) << "twice: " << key.text().get();
+    }
+    sheet.ok = true;
+    return sheet;
+}
+
+bool pngSize(const std::string& path, int& w, int& h) {
+    int channels = 0;
+    return stbi_info(path.c_str(), &w, &h, &channels) == 1;
+}
+
+bool inside(const Rect& r, int w, int h) {
+    return r.x >= 0 && r.y >= 0 && r.w > 0 && r.h > 0 && r.x + r.w <= w && r.y + r.h <= h;
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+TEST(GeneratedAssets, EverySheetPageHoldsItsFramesInsideItsTexture) {
+    for (const SheetPage& page : sheetPages()) {
+        const std::string dir = kResources + page.imageSet + "/";
+        SCOPED_TRACE(dir + page.plistPath);
+        const SheetFile sheet = readSheet(dir + page.plistPath);
+        ASSERT_TRUE(sheet.ok);
+        EXPECT_EQ(sheet.format, 2);
+        // The texture named in the sheet lies next to it and has the size the sheet states.
+        EXPECT_EQ("image/UnitsPacking/" + sheet.texture, page.texturePath);
+        int w = 0, h = 0;
+        ASSERT_TRUE(pngSize(dir + page.texturePath, w, h));
+        EXPECT_EQ(w, sheet.width);
+        EXPECT_EQ(h, sheet.height);
+
+        EXPECT_EQ(sheet.frames.size(), page.frames.size());
+        std::vector<Rect> placed;
+        for (int index : page.frames) {
+            const SheetFrame& f = unitFrames()[index];
+            auto it = sheet.frames.find(f.name);
+            ASSERT_NE(it, sheet.frames.end()) << f.name;
+            EXPECT_EQ(it->second.w, f.width) << f.name;
+            EXPECT_EQ(it->second.h, f.height) << f.name;
+            EXPECT_TRUE(inside(it->second, w, h)) << f.name;
+            placed.push_back(it->second);
+        }
+        for (size_t i = 0; i < placed.size(); ++i) {
+            for (size_t j = i + 1; j < placed.size(); ++j) {
+                EXPECT_FALSE(overlap(placed[i], placed[j])) << unitFrames()[page.frames[i]].name << " and "
+                                                            << unitFrames()[page.frames[j]].name;
+            }
+        }
+    }
+}
+
+TEST(GeneratedAssets, BothImageSetsDefineEveryFrameNameOnce) {
+    std::map<std::string, std::set<std::string>> namesBySet;
+    for (const SheetPage& page : sheetPages()) {
+        for (int index : page.frames) {
+            EXPECT_TRUE(namesBySet[page.imageSet].insert(unitFrames()[index].name).second)
+                << unitFrames()[index].name << " on two pages of " << page.imageSet;
+        }
+    }
+    ASSERT_EQ(namesBySet.size(), imageSets().size());
+    for (const auto& [set, names] : namesBySet) {
+        EXPECT_EQ(names.size(), unitFrames().size()) << set;
+    }
+}
+
+// Frame names as the unit classes compose them, with the cell size each class expects.
+// Columns: frame name, cell width, cell height.
+struct NamedCell {
+    const char* name;
+    int w, h;
+};
+const NamedCell kRequestedFrames[] = {
+    {"ten01_01.png", 64, 64},           {"ten04_17.png", 64, 64},           {"ten01_13.png", 64, 64},
+    {"ten_r02_16.png", 64, 64},         {"ten_r01_e1.png", 64, 64},         {"ten_r01_e2.png", 64, 64},
+    {"tamatukuri01a_17.png", 64, 64},   {"tamatukuri04a_29.png", 64, 64},   {"tamatukuri01a_30.png", 64, 64},
+    {"tamatukuri01a_31.png", 64, 64},   {"thirteen03a_33.png", 64, 64},     {"zusi08a_33.png", 128, 128},
+    {"zusi01a_17.png", 128, 128},       {"gamou08a_41.png", 128, 128},      {"gamou05a_14.png", 128, 128},
+    {"hana01_01.png", 64, 64},          {"hana01_20.png", 64, 64},          {"konohana01_31.png", 64, 64},
+    {"konohana01_40.png", 64, 64},      {"konohana01_05.png", 64, 64},      {"ngk04_07.png", 128, 128},
+    {"ngk01_06.png", 128, 128},         {"nawate04_21.png", 64, 64},        {"nawate03_15.png", 64, 64},
+    {"nawate02_16.png", 64, 64},        {"nawate01_14.png", 64, 64},        {"koboreguchi04_21.png", 128, 128},
+    {"koboreguchi02_16.png", 128, 128}, {"effe_03.png", 64, 64},            {"effe_04.png", 64, 64},
+    {"effe_l01.png", 64, 64},           {"sumi01_01.png", 64, 64},          {"sumi01_22.png", 64, 64},
+    {"sumi01_34.png", 64, 64},          {"suita01_12.png", 64, 64},         {"dainichi01_24.png", 128, 128},
+    {"nakamozu01_19.png", 128, 128},    {"taniyon01a_02.png", 256, 256},    {"taniyon01b_10.png", 256, 256},
+    {"tondabayashi01_08.png", 256, 256}, {"tutenkaku01.png", 256, 512},      {"guransyato01_07.png", 256, 512},
+    {"marubiru01a_05.png", 256, 512},   {"marubiru01a_09.png", 256, 256},   {"marubiru01b_06.png", 256, 512},
+};
+
+TEST(GeneratedAssets, FramesTheUnitsComposeExistWithTheirCellSize) {
+    for (const NamedCell& c : kRequestedFrames) {
+        const SheetFrame* f = findFrame(c.name);
+        ASSERT_NE(f, nullptr) << c.name;
+        EXPECT_EQ(f->width, c.w) << c.name;
+        EXPECT_EQ(f->height, c.h) << c.name;
+    }
+    // Names outside what the units compose must not creep in (a typo in a family word would).
+    EXPECT_EQ(findFrame("ten05_01.png"), nullptr);
+    EXPECT_EQ(findFrame("tamatukuri01_01.png"), nullptr);
+}
+
+TEST(GeneratedAssets, EveryPictureHasItsSizeAndItsRectanglesLieInside) {
+    for (const std::string& set : imageSets()) {
+        for (const Picture& p : pictures()) {
+            const std::string path = kResources + set + "/" + p.path;
+            int w = 0, h = 0;
+            ASSERT_TRUE(pngSize(path, w, h)) << path;
+            EXPECT_EQ(w, p.width) << path;
+            EXPECT_EQ(h, p.height) << path;
+            for (const NamedRect& r : p.rects) {
+                EXPECT_TRUE(inside({r.x, r.y, r.w, r.h}, w, h)) << path << ": " << r.what;
+            }
+        }
+    }
+}
+
+} // namespace

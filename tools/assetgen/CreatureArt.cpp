@@ -1,0 +1,545 @@
+// The animal families: the Dot a round blob with a sprout, the Rawberry a walking berry, the Oozy a
+// slime, the Ellyps a shelled beetle, the Headram a ram-headed woolly beast and the Rex a small
+// dinosaur. Every sheet number is a species with its own colour.
+#include "tools/assetgen/Paint.h"
+#include "tools/assetgen/UnitArt.h"
+
+#include <cmath>
+
+namespace assetgen {
+namespace {
+
+const uint32_t kDotColours[] = {0x7ccf4a, 0x56a8e8, 0xb4bcc6, 0xf2c232};
+const uint32_t kRawberryColours[] = {0xf25a6e, 0xc0102a};
+const uint32_t kOozyColours[] = {0x6fd66a, 0xd83a4a, 0x3a8ef0, 0xa05ad8};
+const uint32_t kEllypsColours[] = {0x9a6230, 0xe8d27a, 0x3a3040, 0x2aa89a};
+const uint32_t kHeadramColours[] = {0xeee2c6, 0x9a6ad8, 0xfaf4ea, 0x8ab8f0, 0xe8704e, 0xf0a0c0, 0xb0a0d8, 0xf0a030};
+const uint32_t kRexColours[] = {0x5ab84a, 0x59626c, 0x3a70e0, 0xf07a2a, 0xf0d030, 0xb02a2a, 0x6a5ac8, 0xa8e08a};
+
+const Rgb kInk{0.13, 0.1, 0.1};
+
+// The egg every family hatches from: cream with spots in the species colour.
+void paintEgg(cairo_t* cr, double cx, double footY, double height, Rgb spots) {
+    const double rx = height * 0.38, ry = height * 0.5;
+    const double cy = footY - ry;
+    groundShadow(cr, cx + 1, footY - 1, rx * 1.1, ry * 0.3);
+    cairo_new_path(cr);
+    // An egg is wider at the bottom: two half-ellipses of different height.
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy + ry * 0.12);
+    cairo_scale(cr, rx, ry);
+    cairo_arc(cr, 0, 0, 1, 0, M_PI);
+    cairo_scale(cr, 1, 1.25);
+    cairo_arc(cr, 0, 0, 1, M_PI, 2 * M_PI);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    cairo_path_t* path = cairo_copy_path(cr);
+    fillShaded(cr, hex(0xfbf3dc), cx, cy, ry, height * 0.05);
+    cairo_save(cr);
+    cairo_append_path(cr, path);
+    cairo_clip(cr);
+    Scatter s(static_cast<uint32_t>(spots.r * 1000 + spots.g * 100 + spots.b * 10));
+    for (int i = 0; i < 7; ++i) {
+        ellipse(cr, cx + s.range(-rx, rx), cy + s.range(-ry, ry), height * s.range(0.06, 0.12),
+                height * s.range(0.05, 0.1));
+        setColour(cr, spots, 0.85);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    cairo_path_destroy(path);
+}
+
+// Tilts the body over to the right about a point beside the feet as the creature dies.
+void applyFall(cairo_t* cr, double footX, double footY, double reach, double fall) {
+    if (fall <= 0) {
+        return;
+    }
+    const double px = footX + reach * 0.6;
+    cairo_translate(cr, px, footY);
+    cairo_rotate(cr, fall * 1.5);
+    cairo_scale(cr, 1.0, 1.0 - 0.1 * fall);
+    cairo_translate(cr, -px, -footY);
+}
+
+void foot(cairo_t* cr, double x, double y, double rx, double ry, Rgb c) {
+    ellipse(cr, x, y, rx, ry);
+    fillFlat(cr, c, shade(c, -0.6), rx * 0.3);
+}
+
+void paintDot(cairo_t* cr, const FrameArt& a, const Motion& m) {
+    const Rgb body = hex(kDotColours[a.variant % 4]);
+    const double cx = 34, footY = 54;
+    if (a.pose == Pose::Egg) {
+        paintEgg(cr, cx, footY, 19, body);
+        return;
+    }
+    groundShadow(cr, cx + m.fall * 6, footY - 1, 10 + m.fall * 5, 3.2);
+    cairo_save(cr);
+    applyFall(cr, cx, footY, 10, m.fall);
+    const double lift = m.bob * 1.6;
+    const double dir = m.front ? 1 : -1;
+    // Feet step forward and back along the facing.
+    foot(cr, cx - 4 + dir * m.step * 2, footY - 1.5 - std::max(0.0, m.step) * 1.5, 3.2, 2.2, shade(body, -0.3));
+    foot(cr, cx + 4 - dir * m.step * 2, footY - 1.5 - std::max(0.0, -m.step) * 1.5, 3.2, 2.2, shade(body, -0.3));
+    const double by = footY - 11 - lift;
+    // Sprout on top, swaying with the step.
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, by - 9);
+    cairo_curve_to(cr, cx - 1, by - 12, cx - 3 * dir + m.step, by - 14, cx - 2 * dir + m.step, by - 15);
+    setColour(cr, hex(0x3d7a24));
+    cairo_set_line_width(cr, 1.3);
+    cairo_stroke(cr);
+    ellipse(cr, cx - 4 * dir + m.step, by - 15, 3.2, 1.8);
+    fillFlat(cr, hex(0x5fbf3a), hex(0x2f6a1c), 0.7);
+    ellipse(cr, cx, by, 10.5, 10);
+    fillShaded(cr, body, cx, by, 10.5, 1.2);
+    if (m.front) {
+        const bool closed = m.fall >= 0.5;
+        eyes(cr, cx + 2, by - 1, 7, 4.4, 0.6, 0.4, closed);
+        // Cheeks and a small mouth.
+        ellipse(cr, cx - 4, by + 4, 1.8, 1.1);
+        setColour(cr, hex(0xff8a8a), 0.6);
+        cairo_fill(cr);
+        ellipse(cr, cx + 8, by + 4, 1.6, 1.0);
+        cairo_fill(cr);
+        cairo_new_path(cr);
+        cairo_arc(cr, cx + 2, by + 3.5, 2.2, 0.2, M_PI - 0.2);
+        setColour(cr, kInk);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+    } else {
+        // From behind: a lighter back patch and a little tail.
+        ellipse(cr, cx + 2, by + 2, 6, 5);
+        setColour(cr, shade(body, 0.25), 0.6);
+        cairo_fill(cr);
+        ellipse(cr, cx + 7, by + 7, 2.2, 2);
+        fillFlat(cr, shade(body, -0.1), shade(body, -0.6), 0.8);
+    }
+    cairo_restore(cr);
+}
+
+void paintRawberry(cairo_t* cr, const FrameArt& a, const Motion& m) {
+    const Rgb berry = hex(kRawberryColours[a.variant % 2]);
+    const double cx = 34, footY = 54;
+    if (a.pose == Pose::Egg) {
+        // The fruit a Greenroof drops: a round berry with a leaf cap.
+        groundShadow(cr, cx, footY - 1, 8, 2.6);
+        ellipse(cr, cx, footY - 8, 8, 8);
+        fillShaded(cr, berry, cx, footY - 8, 8, 1);
+        for (int i = 0; i < 5; ++i) {
+            ellipse(cr, cx - 4 + 2 * i, footY - 8 + ((i % 2) ? 2 : -1), 0.7, 1);
+            fillFlat(cr, hex(0xffe680), {0, 0, 0}, 0);
+        }
+        ellipse(cr, cx, footY - 16, 5, 2);
+        fillFlat(cr, hex(0x4caf3a), hex(0x276b1a), 0.7);
+        return;
+    }
+    groundShadow(cr, cx + m.fall * 6, footY - 1, 10 + m.fall * 5, 3.2);
+    cairo_save(cr);
+    applyFall(cr, cx, footY, 10, m.fall);
+    const double dir = m.front ? 1 : -1;
+    cairo_set_line_width(cr, 1.6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    setColour(cr, hex(0x3a6a20));
+    for (int side = -1; side <= 1; side += 2) {
+        const double sway = side * dir * m.step * 2.5;
+        cairo_move_to(cr, cx + side * 3, footY - 7);
+        cairo_line_to(cr, cx + side * 4 + sway, footY - 1 - std::max(0.0, side * m.step) * 1.5);
+    }
+    cairo_stroke(cr);
+    const double by = footY - 14 - m.bob * 1.5;
+    // A berry: round at the top, pointed at the bottom.
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx, by + 11);
+    cairo_curve_to(cr, cx - 13, by + 4, cx - 12, by - 10, cx, by - 8);
+    cairo_curve_to(cr, cx + 12, by - 10, cx + 13, by + 4, cx, by + 11);
+    cairo_close_path(cr);
+    fillShaded(cr, berry, cx, by, 11, 1.2);
+    for (int i = 0; i < 9; ++i) {
+        const double sx = cx + ((i * 37) % 15) - 7, sy = by - 4 + ((i * 23) % 12);
+        if (m.front && sy < by + 2 && std::fabs(sx - cx - 2) < 5) {
+            continue;
+        }
+        ellipse(cr, sx, sy, 0.6, 1.0);
+        fillFlat(cr, hex(0xfff0a0), {0, 0, 0}, 0);
+    }
+    for (int i = -2; i <= 2; ++i) {
+        ellipse(cr, cx + i * 2.6, by - 8.5 + std::abs(i) * 0.6, 2.6, 1.5);
+        fillFlat(cr, hex(0x58c040), hex(0x2c6a1a), 0.6);
+    }
+    if (m.front) {
+        eyes(cr, cx + 2, by - 1, 7, 4, 0.6, 0.4, m.fall >= 0.5);
+    }
+    cairo_restore(cr);
+}
+
+void paintOozy(cairo_t* cr, const FrameArt& a, const Motion& m) {
+    const Rgb slime = hex(kOozyColours[a.variant % 4]);
+    const double cx = 29, footY = 62;
+    if (a.pose == Pose::Egg) {
+        paintEgg(cr, cx, footY, 26, slime);
+        return;
+    }
+    groundShadow(cr, cx + m.fall * 4, footY - 2, 22, 5);
+    cairo_save(cr);
+    applyFall(cr, cx, footY, 16, m.fall * 0.6);
+    // Squash and stretch instead of legs; a dying slime melts flat.
+    const double squash = 0.08 * m.step - 0.35 * m.fall;
+    const double w = 20 * (1 + squash * 0.8), h = 26 * (1 - squash) * (1 + 0.1 * m.open);
+    const double lean = (m.front ? 1 : -1) * (2 * m.step + 3 * m.open);
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - w - 2, footY - 2);
+    cairo_curve_to(cr, cx - w - 2, footY - h * 0.6, cx - w * 0.6 + lean, footY - h, cx + lean, footY - h);
+    cairo_curve_to(cr, cx + w * 0.6 + lean, footY - h, cx + w + 2, footY - h * 0.6, cx + w + 2, footY - 2);
+    // A wavy rim where the slime meets the ground.
+    for (int i = 0; i < 4; ++i) {
+        const double x0 = cx + w + 2 - (i + 1) * (2 * w + 4) / 4;
+        cairo_curve_to(cr, x0 + (2 * w + 4) / 8 + 2, footY + 1.5, x0 + 2, footY + 1.5, x0, footY - 2);
+    }
+    cairo_close_path(cr);
+    cairo_path_t* path = cairo_copy_path(cr);
+    fillShaded(cr, slime, cx + lean, footY - h * 0.5, h, 1.3);
+    cairo_save(cr);
+    cairo_append_path(cr, path);
+    cairo_clip(cr);
+    // Bubbles inside the jelly.
+    ellipse(cr, cx - w * 0.5, footY - h * 0.3, 2.2, 2.2);
+    setColour(cr, shade(slime, 0.5), 0.6);
+    cairo_fill(cr);
+    ellipse(cr, cx + w * 0.45, footY - h * 0.2, 1.5, 1.5);
+    cairo_fill(cr);
+    ellipse(cr, cx - w * 0.35 + lean, footY - h * 0.8, w * 0.3, h * 0.12);
+    setColour(cr, {1, 1, 1}, 0.55);
+    cairo_fill(cr);
+    cairo_restore(cr);
+    cairo_path_destroy(path);
+    if (m.front) {
+        const double ey = footY - h * 0.62;
+        eyes(cr, cx + lean + 3, ey, 12, 6, 0.6, 0.4, m.fall >= 0.5);
+        // Mouth: a smile that opens into a wide gulp when biting.
+        if (m.open > 0.05) {
+            ellipse(cr, cx + lean + 4, ey + 9, 5 + 3 * m.open, 1 + 5 * m.open);
+            fillFlat(cr, hex(0x4a1020), kInk, 1);
+            ellipse(cr, cx + lean + 4, ey + 10 + 3 * m.open, 3 * m.open + 1, 1.5 * m.open);
+            fillFlat(cr, hex(0xff7090), {0, 0, 0}, 0);
+        } else {
+            cairo_new_path(cr);
+            cairo_arc(cr, cx + lean + 4, ey + 6, 4, 0.3, M_PI - 0.3);
+            setColour(cr, kInk);
+            cairo_set_line_width(cr, 1.2);
+            cairo_stroke(cr);
+        }
+    } else if (m.open > 0.05) {
+        // From behind, a bite shows as the top reaching forward and gulping.
+        ellipse(cr, cx + lean - 8, footY - h + 4, 4 * m.open + 1, 2 * m.open + 0.5);
+        setColour(cr, shade(slime, -0.5), 0.8);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+void paintEllyps(cairo_t* cr, const FrameArt& a, const Motion& m) {
+    const Rgb shell = hex(kEllypsColours[a.variant % 4]);
+    const double cx = 31, footY = 50;
+    if (a.pose == Pose::Egg) {
+        paintEgg(cr, cx, footY, 24, shell);
+        return;
+    }
+    groundShadow(cr, cx + m.fall * 5, footY - 3, 22, 5);
+    cairo_save(cr);
+    applyFall(cr, cx, footY, 14, m.fall);
+    const double dir = m.front ? 1 : -1;
+    const double lx = dir * 0.85, ly = dir * 0.5; // facing on screen
+    const double bx = cx + lx * m.lunge * 4, by = footY - 12 + ly * m.lunge * 2 - m.bob * 0.8;
+    // Six legs, alternating tripods.
+    setColour(cr, shade(shell, -0.65));
+    cairo_set_line_width(cr, 1.6);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = -1; i <= 1; ++i) {
+        for (int side = -1; side <= 1; side += 2) {
+            const double phase = ((i + side) % 2 == 0 ? 1 : -1) * m.step * 2.5;
+            const double ax = bx + i * 7, ay = by + side * 5;
+            cairo_move_to(cr, ax, ay);
+            cairo_line_to(cr, ax + i * 3 + phase, ay + side * 6 + (side > 0 ? 2 : 0));
+        }
+    }
+    cairo_stroke(cr);
+    // Head with mandibles on the facing side.
+    const double hx = bx + lx * 17, hy = by + ly * 7;
+    auto head = [&] {
+        for (int side = -1; side <= 1; side += 2) {
+            const double base = std::atan2(ly, lx) + side * (0.35 + 0.55 * m.open);
+            cairo_new_path(cr);
+            cairo_move_to(cr, hx + std::cos(base) * 3, hy + std::sin(base) * 3);
+            cairo_line_to(cr, hx + std::cos(base) * 11, hy + std::sin(base) * 11);
+            cairo_line_to(cr, hx + std::cos(base - side * 0.7) * 8, hy + std::sin(base - side * 0.7) * 8);
+            fillFlat(cr, hex(0x2a2020), hex(0x120c0c), 0.8);
+        }
+        ellipse(cr, hx, hy, 6, 5);
+        fillShaded(cr, shade(shell, -0.45), hx, hy, 6, 1);
+        if (m.front) {
+            eyes(cr, hx + 1, hy - 1, 5, 2.6, 0.7, 0.4, m.fall >= 0.5);
+        }
+    };
+    if (!m.front) {
+        head(); // seen from behind, the head is beyond the shell
+    }
+    // The shell: two wing cases split down the middle, with a glossy highlight.
+    ellipse(cr, bx, by, 19, 12);
+    fillShaded(cr, shell, bx, by, 19, 1.4);
+    cairo_new_path(cr);
+    cairo_move_to(cr, bx - lx * 18, by - ly * 11);
+    cairo_line_to(cr, bx + lx * 12, by + ly * 8);
+    setColour(cr, shade(shell, -0.6));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    for (int i = 0; i < 3; ++i) {
+        ellipse(cr, bx - 8 + i * 7, by + (i % 2 ? 3 : -3), 2, 1.6);
+        setColour(cr, shade(shell, -0.35), 0.8);
+        cairo_fill(cr);
+    }
+    ellipse(cr, bx - 6, by - 5, 6, 2.5);
+    setColour(cr, {1, 1, 1}, 0.35);
+    cairo_fill(cr);
+    if (m.front) {
+        head();
+    }
+    cairo_restore(cr);
+}
+
+void paintHeadram(cairo_t* cr, const FrameArt& a, const Motion& m) {
+    const Rgb wool = hex(kHeadramColours[a.variant % 8]);
+    const Rgb face = a.variant == 4 ? hex(0x6a2a1a) : hex(0x7a5034);
+    const Rgb horn = a.variant == 1 ? hex(0xf0c840) : hex(0xd8b890);
+    const double cx = 68, footY = 114;
+    if (a.pose == Pose::Egg) {
+        paintEgg(cr, cx, footY - 8, 52, shade(wool, -0.2));
+        return;
+    }
+    groundShadow(cr, cx + m.fall * 14, footY - 4, 42, 9);
+    cairo_save(cr);
+    applyFall(cr, cx, footY, 34, m.fall);
+    const double dir = m.front ? 1 : -1;
+    const double lx = dir * 0.85, ly = dir * 0.45;
+    const double bx = cx, by = footY - 40 - m.bob * 2;
+    // Four sturdy legs in a trot: diagonal pairs move together.
+    for (int i = 0; i < 4; ++i) {
+        const double side = (i % 2) ? 1 : -1;
+        const double along = (i < 2) ? 1 : -1;
+        const double swing = ((i == 0 || i == 3) ? 1 : -1) * m.step * 5;
+        const double x = bx + along * lx * 20 + side * 10 + swing * lx;
+        const double y = footY - 16 + side * 4 + along * ly * 6;
+        const double lift = std::max(0.0, ((i == 0 || i == 3) ? 1 : -1) * m.step) * 3;
+        roundRect(cr, x - 4.5, y - 14 - lift, 9, 18, 4);
+        fillFlat(cr, shade(face, -0.2), shade(face, -0.6), 1.2);
+        ellipse(cr, x, y + 3 - lift, 5.5, 3);
+        fillFlat(cr, hex(0x3a2a20), hex(0x1a120c), 1);
+    }
+    // Woolly body: overlapping puffs.
+    const double puffs[][3] = {{-22, -4, 14}, {-10, -13, 15}, {6, -14, 15}, {20, -6, 14},
+                               {16, 8, 14},   {0, 10, 15},    {-16, 9, 14}, {0, -2, 20}};
+    for (const auto& p : puffs) {
+        ellipse(cr, bx + p[0], by + p[1], p[2], p[2] * 0.9);
+        fillShaded(cr, wool, bx + p[0], by + p[1], p[2], 1.4);
+    }
+    // The ram head on the facing side, lowered for a bite, thrust forward for a butt.
+    const double hx = bx + lx * (30 + 10 * m.lunge), hy = by + ly * 18 + 4 * m.open - 6 + 4 * m.lunge;
+    auto hornCurl = [&](double side) {
+        cairo_new_path(cr);
+        const double ox = hx + side * 11, oy = hy - 8;
+        cairo_move_to(cr, hx + side * 4, hy - 10);
+        cairo_curve_to(cr, ox + side * 12, oy - 10, ox + side * 16, oy + 10, ox + side * 4, oy + 12);
+        cairo_curve_to(cr, ox - side * 2, oy + 12, ox - side * 1, oy + 4, ox + side * 4, oy + 4);
+        setColour(cr, shade(horn, -0.55));
+        cairo_set_line_width(cr, 8);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke_preserve(cr);
+        setColour(cr, horn);
+        cairo_set_line_width(cr, 5.5);
+        cairo_stroke(cr);
+        // Ridges on the horn.
+        for (int k = 0; k < 4; ++k) {
+            ellipse(cr, ox + side * (6 + k * 2.5), oy - 6 + k * 5, 1, 2.5);
+            setColour(cr, shade(horn, -0.3), 0.8);
+            cairo_fill(cr);
+        }
+    };
+    if (m.front) {
+        ellipse(cr, hx, hy, 11, 13);
+        fillShaded(cr, face, hx, hy, 13, 1.4);
+        ellipse(cr, hx, hy - 12, 9, 5);
+        fillShaded(cr, wool, hx, hy - 12, 9, 1.2);
+        hornCurl(-1);
+        hornCurl(1);
+        eyes(cr, hx + 1, hy - 3, 10, 4.5, 0.5, 0.4, m.fall >= 0.5);
+        // Muzzle and mouth.
+        ellipse(cr, hx + 1, hy + 7, 7, 4.5);
+        fillFlat(cr, shade(face, 0.3), shade(face, -0.5), 1);
+        if (m.open > 0.05) {
+            ellipse(cr, hx + 1, hy + 9, 4, 1 + 3.5 * m.open);
+            fillFlat(cr, hex(0x3a0a10), kInk, 0.8);
+        } else {
+            cairo_new_path(cr);
+            cairo_move_to(cr, hx - 2, hy + 9);
+            cairo_line_to(cr, hx + 4, hy + 9);
+            setColour(cr, kInk);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+        }
+    } else {
+        // From behind: the back of the head between the two curled horns.
+        hornCurl(-1);
+        hornCurl(1);
+        ellipse(cr, hx, hy, 11, 12);
+        fillShaded(cr, face, hx, hy, 12, 1.4);
+        ellipse(cr, hx, hy - 2, 9, 8);
+        fillShaded(cr, wool, hx, hy - 2, 9, 1.2);
+    }
+    // A little tail on the far side.
+    ellipse(cr, bx - lx * 32, by - ly * 12, 6, 5);
+    fillShaded(cr, wool, bx - lx * 32, by - ly * 12, 6, 1.2);
+    cairo_restore(cr);
+}
+
+void paintRex(cairo_t* cr, const FrameArt& a, const Motion& m) {
+    const Rgb skin = hex(kRexColours[a.variant % 8]);
+    const Rgb belly = mix(skin, hex(0xfff2c0), 0.6);
+    const double cx = 64, footY = 115;
+    if (a.pose == Pose::Egg) {
+        paintEgg(cr, cx, footY - 8, 50, skin);
+        return;
+    }
+    groundShadow(cr, cx + m.fall * 14, footY - 4, 40, 9);
+    cairo_save(cr);
+    applyFall(cr, cx, footY, 32, m.fall);
+    const double dir = m.front ? 1 : -1;
+    const double lx = dir * 0.9, ly = dir * 0.4;
+    const double bx = cx - lx * 4 + lx * 8 * m.lunge, by = footY - 38 - m.bob * 2;
+    // Tail sweeping behind.
+    cairo_new_path(cr);
+    cairo_move_to(cr, bx - lx * 10 + 8, by - 8);
+    cairo_curve_to(cr, bx - lx * 34, by - ly * 10 - 6 + m.step * 4, bx - lx * 48, by - ly * 24 + 4,
+                   bx - lx * 56, by - ly * 30 + m.step * 6);
+    cairo_curve_to(cr, bx - lx * 44, by - ly * 16 + 12, bx - lx * 28, by + 10, bx - lx * 8, by + 10);
+    cairo_close_path(cr);
+    fillShaded(cr, skin, bx - lx * 30, by, 30, 1.6);
+    // Legs: big hind legs stepping.
+    for (int side = -1; side <= 1; side += 2) {
+        const double swing = side * m.step * 6;
+        const double x = bx + side * 11 + swing * lx, y = footY - 14;
+        const double lift = std::max(0.0, side * m.step) * 4;
+        ellipse(cr, x, y - 12 - lift, 9, 13);
+        fillShaded(cr, skin, x, y - 12 - lift, 13, 1.4);
+        ellipse(cr, x + lx * 4, y + 2 - lift, 9, 4);
+        fillFlat(cr, shade(skin, -0.3), shade(skin, -0.65), 1.2);
+    }
+    // Body and belly.
+    ellipse(cr, bx, by, 24, 21);
+    fillShaded(cr, skin, bx, by, 24, 1.6);
+    ellipse(cr, bx + lx * 6, by + 6, 13, 13);
+    setColour(cr, belly, m.front ? 0.95 : 0.0);
+    cairo_fill(cr);
+    // Spikes along the back.
+    for (int i = 0; i < 4; ++i) {
+        const double sx = bx - lx * (i * 8 - 6), sy = by - 20 + i * 3 * ly;
+        cairo_new_path(cr);
+        cairo_move_to(cr, sx - 4, sy + 2);
+        cairo_line_to(cr, sx - lx * 2, sy - 7);
+        cairo_line_to(cr, sx + 4, sy + 2);
+        cairo_close_path(cr);
+        fillFlat(cr, shade(skin, -0.35), shade(skin, -0.7), 1);
+    }
+    // Little arms.
+    if (m.front) {
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, bx + lx * 12 + side * 6, by + 2);
+            cairo_line_to(cr, bx + lx * 20 + side * 5, by + 8 - m.lunge * 4);
+            setColour(cr, shade(skin, -0.6));
+            cairo_set_line_width(cr, 5);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke_preserve(cr);
+            setColour(cr, skin);
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+        }
+    }
+    // Head with a hinged jaw.
+    const double hx = bx + lx * (26 + 8 * m.lunge), hy = by - 22 + ly * 12;
+    const double jaw = 0.08 + 0.6 * m.open;
+    const double facing = m.front ? 0.35 : -2.6;
+    cairo_save(cr);
+    cairo_translate(cr, hx, hy);
+    cairo_rotate(cr, facing);
+    if (!m.front) {
+        cairo_scale(cr, 1, -1);
+    }
+    // Lower jaw.
+    cairo_save(cr);
+    cairo_rotate(cr, jaw);
+    cairo_new_path(cr);
+    cairo_move_to(cr, -10, 2);
+    cairo_curve_to(cr, 4, 10, 18, 8, 22, 3);
+    cairo_line_to(cr, -6, 0);
+    cairo_close_path(cr);
+    fillFlat(cr, shade(skin, -0.15), shade(skin, -0.65), 1.4);
+    cairo_restore(cr);
+    if (m.open > 0.1) {
+        ellipse(cr, 8, 4 + 6 * m.open, 11, 4 * m.open);
+        fillFlat(cr, hex(0x6a1420), {0, 0, 0}, 0);
+    }
+    // Upper head with teeth.
+    cairo_new_path(cr);
+    cairo_move_to(cr, -14, 4);
+    cairo_curve_to(cr, -14, -14, 10, -16, 24, -4);
+    cairo_curve_to(cr, 26, 0, 24, 3, 20, 3);
+    cairo_line_to(cr, -8, 6);
+    cairo_close_path(cr);
+    fillShaded(cr, skin, 4, -6, 18, 1.6);
+    for (int t = 0; t < 4; ++t) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, 2 + t * 5, 3);
+        cairo_line_to(cr, 4 + t * 5, 7);
+        cairo_line_to(cr, 6 + t * 5, 3);
+        fillFlat(cr, {1, 1, 0.95}, hex(0x888070), 0.5);
+    }
+    cairo_restore(cr);
+    if (m.front) {
+        eyes(cr, hx + 2, hy - 4, 8, 4.5, 0.7, 0.3, m.fall >= 0.5);
+    } else {
+        ellipse(cr, hx + 2, hy - 6, 2.5, 2);
+        setColour(cr, shade(skin, -0.5));
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+}
+
+} // namespace
+
+void drawCreature(cairo_t* cr, const SheetFrame& frame) {
+    const Motion m = motionOf(frame.art);
+    switch (frame.art.subject) {
+    case Subject::Dot:
+        paintDot(cr, frame.art, m);
+        break;
+    case Subject::Rawberry:
+        paintRawberry(cr, frame.art, m);
+        break;
+    case Subject::Oozy:
+        paintOozy(cr, frame.art, m);
+        break;
+    case Subject::Ellyps:
+        paintEllyps(cr, frame.art, m);
+        break;
+    case Subject::Headram:
+        paintHeadram(cr, frame.art, m);
+        break;
+    case Subject::Rex:
+        paintRex(cr, frame.art, m);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace assetgen

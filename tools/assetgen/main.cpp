@@ -1,0 +1,169 @@
+// verdania-assetgen: draws every unit frame, packs the sprite-sheet pages and paints the screen
+// pictures into the resource folder the game searches, the same bytes on every run.
+#include "tools/assetgen/Manifest.h"
+#include "tools/assetgen/PlistWriter.h"
+#include "tools/assetgen/ScreenArt.h"
+#include "tools/assetgen/SheetPacker.h"
+#include "tools/assetgen/UnitArt.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace assetgen;
+
+namespace {
+
+// Gap between frames on a page, so that linear filtering never picks up a neighbour.
+constexpr int kFrameGap = 2;
+
+std::mutex g_errorMutex;
+std::vector<std::string> g_errors;
+
+void fail(const std::string& message) {
+    std::lock_guard<std::mutex> lock(g_errorMutex);
+    g_errors.push_back(message);
+}
+
+void parallelFor(size_t count, const std::function<void(size_t)>& work) {
+    std::atomic<size_t> next{0};
+    const unsigned threads = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
+    std::vector<std::thread> pool;
+    for (unsigned t = 0; t < threads; ++t) {
+        pool.emplace_back([&] {
+            for (size_t i = next++; i < count; i = next++) {
+                work(i);
+            }
+        });
+    }
+    for (std::thread& th : pool) {
+        th.join();
+    }
+}
+
+bool writePng(cairo_surface_t* surface, const fs::path& path) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    if (cairo_surface_write_to_png(surface, path.c_str()) != CAIRO_STATUS_SUCCESS) {
+        fail("cannot write " + path.string());
+        return false;
+    }
+    return true;
+}
+
+bool writeText(const std::string& text, const fs::path& path) {
+    std::error_code ec;
+    fs::create_directories(path.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary);
+    out << text;
+    if (!out) {
+        fail("cannot write " + path.string());
+        return false;
+    }
+    return true;
+}
+
+cairo_surface_t* renderFrame(const SheetFrame& frame) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, frame.width, frame.height);
+    cairo_t* cr = cairo_create(s);
+    cairo_rectangle(cr, 0, 0, frame.width, frame.height);
+    cairo_clip(cr);
+    drawUnitFrame(cr, frame);
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+        fail("drawing " + frame.name + ": " + cairo_status_to_string(cairo_status(cr)));
+    }
+    cairo_destroy(cr);
+    return s;
+}
+
+void writePage(const SheetPage& page, const std::vector<cairo_surface_t*>& frameArt, const fs::path& root) {
+    const std::vector<SheetFrame>& frames = unitFrames();
+    std::vector<PackedRect> sizes;
+    for (int i : page.frames) {
+        sizes.push_back({0, 0, frames[i].width, frames[i].height});
+    }
+    const Packing packing = packRows(sizes, page.width, kFrameGap);
+    if (!packing.fits) {
+        fail("a frame is wider than " + page.plistPath);
+        return;
+    }
+    cairo_surface_t* sheet = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, packing.width, packing.height);
+    cairo_t* cr = cairo_create(sheet);
+    std::vector<PlistFrame> entries;
+    for (size_t k = 0; k < page.frames.size(); ++k) {
+        const PackedRect& r = packing.rects[k];
+        cairo_set_source_surface(cr, frameArt[page.frames[k]], r.x, r.y);
+        cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+        cairo_fill(cr);
+        entries.push_back({frames[page.frames[k]].name, r.x, r.y, r.w, r.h});
+    }
+    cairo_destroy(cr);
+    const fs::path dir = root / page.imageSet;
+    writePng(sheet, dir / page.texturePath);
+    writeText(sheetPlist(entries, fs::path(page.texturePath).filename().string(), packing.width, packing.height),
+              dir / page.plistPath);
+    cairo_surface_destroy(sheet);
+}
+
+void writePicture(const Picture& picture, const fs::path& root) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height);
+    cairo_t* cr = cairo_create(s);
+    drawPicture(cr, picture);
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+        fail("drawing " + picture.path + ": " + cairo_status_to_string(cairo_status(cr)));
+    }
+    cairo_destroy(cr);
+    // Both image sets carry the same screen pictures: the rectangles the game cuts are in texture
+    // pixels, so a picture of another size would break them.
+    for (const std::string& set : imageSets()) {
+        writePng(s, root / set / picture.path);
+    }
+    cairo_surface_destroy(s);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+        return 2;
+    }
+    const fs::path root = argv[1];
+
+    const std::vector<SheetFrame>& frames = unitFrames();
+    std::vector<cairo_surface_t*> frameArt(frames.size(), nullptr);
+    parallelFor(frames.size(), [&](size_t i) { frameArt[i] = renderFrame(frames[i]); });
+
+    const std::vector<SheetPage>& pages = sheetPages();
+    const std::vector<Picture>& pics = pictures();
+    parallelFor(pages.size() + pics.size(), [&](size_t i) {
+        if (i < pages.size()) {
+            writePage(pages[i], frameArt, root);
+        } else {
+            writePicture(pics[i - pages.size()], root);
+        }
+    });
+    for (cairo_surface_t* s : frameArt) {
+        cairo_surface_destroy(s);
+    }
+
+    if (!g_errors.empty()) {
+        for (const std::string& e : g_errors) {
+            std::fprintf(stderr, "verdania-assetgen: %s\n", e.c_str());
+        }
+        return 1;
+    }
+    std::printf("verdania-assetgen: %zu frames on %zu pages, %zu pictures in %s\n", frames.size(), pages.size(),
+                pics.size(), root.c_str());
+    return 0;
+}
