@@ -84,8 +84,8 @@ std::vector<SheetFrame> buildUnitFrames() {
     };
     const Animal animals[] = {
         {Subject::Dot, "ten", "", 4, 64, 0},          {Subject::Rawberry, "ten_r", "", 2, 64, 0},
-        {Subject::Oozy, "tamatukuri", "a", 4, 64, 1}, {Subject::Ellyps, "thirteen", "a", 4, 64, 1},
-        {Subject::Headram, "zusi", "a", 8, 128, 3},   {Subject::Rex, "gamou", "a", 8, 128, 4},
+        {Subject::Oozy, "tamatukuri", "a", 4, 64, 0}, {Subject::Ellyps, "thirteen", "a", 4, 64, 0},
+        {Subject::Headram, "zusi", "a", 8, 128, 1},   {Subject::Rex, "gamou", "a", 8, 128, 3},
     };
     for (const Animal& a : animals) {
         for (int s = 0; s < a.sheets; ++s) {
@@ -93,13 +93,15 @@ std::vector<SheetFrame> buildUnitFrames() {
             for (const Role& r : animalActions(a.subject)) {
                 roles.push_back(r);
             }
-            addFrames(f, a.word + "0" + std::to_string(s + 1) + a.suffix + "_", a.cell, a.cell, a.page,
-                      a.subject, s, roles);
+            // The two big families fill two pages each, four species per page.
+            const int page = a.sheets == 8 ? a.page + s / 4 : a.page;
+            addFrames(f, a.word + "0" + std::to_string(s + 1) + a.suffix + "_", a.cell, a.cell, page, a.subject, s,
+                      roles);
         }
     }
     // The Oozy's spit and its splash, and the Rawberry's burst, exist once, on the first sheet.
-    addFrames(f, "tamatukuri01a_", 64, 64, 1, Subject::Spit, 0, {{30, Pose::Still, true, 0, 1}});
-    addFrames(f, "tamatukuri01a_", 64, 64, 1, Subject::SpitSplash, 0, {{31, Pose::Still, true, 0, 1}});
+    addFrames(f, "tamatukuri01a_", 64, 64, 0, Subject::Spit, 0, {{30, Pose::Still, true, 0, 1}});
+    addFrames(f, "tamatukuri01a_", 64, 64, 0, Subject::SpitSplash, 0, {{31, Pose::Still, true, 0, 1}});
     // The burst effect composes "ten_r01_e" + column (+ 1 at creation): columns 1 and 2.
     for (int e = 1; e <= 2; ++e) {
         f.push_back({"ten_r01_e" + std::to_string(e) + ".png", 64, 64, 0,
@@ -111,11 +113,11 @@ std::vector<SheetFrame> buildUnitFrames() {
         std::vector<Role> shrub{{5 * c + 1, Pose::Grown, true, 0, 1}};
         addRun(shrub, 5 * c + 2, 3, Pose::Wither, true);
         shrub.push_back({5 * c + 5, Pose::Seed, true, 0, 1});
-        addFrames(f, "hana01_", 64, 64, 2, Subject::Shrub, c, shrub);
+        addFrames(f, "hana01_", 64, 64, 0, Subject::Shrub, c, shrub);
 
         std::vector<Role> orchard{{10 * c + 1, Pose::Grown, true, 0, 1}, {10 * c + 5, Pose::Seed, true, 0, 1}};
         addRun(orchard, 10 * c + 6, 5, Pose::Wither, true);
-        addFrames(f, "konohana01_", 64, 64, 2, Subject::Orchard, c, orchard);
+        addFrames(f, "konohana01_", 64, 64, 0, Subject::Orchard, c, orchard);
     }
     for (int s = 0; s < 4; ++s) {
         const std::string n = std::to_string(s + 1);
@@ -133,9 +135,9 @@ std::vector<SheetFrame> buildUnitFrames() {
         addRun(palm, 11, 4, Pose::Shoot, true);
         addRun(palm, 17, 4, Pose::Wither, true);
         palm.push_back({21, Pose::Seed, true, 0, 1});
-        addFrames(f, "nawate0" + n + "_", 64, 64, 2, Subject::Palm, s, palm);
-        addFrames(f, "nawate0" + n + "_", 64, 64, 2, Subject::Spore, s, {{15, Pose::Still, true, 0, 1}});
-        addFrames(f, "nawate0" + n + "_", 64, 64, 2, Subject::SporeBurst, s, {{16, Pose::Still, true, 0, 1}});
+        addFrames(f, "nawate0" + n + "_", 64, 64, 0, Subject::Palm, s, palm);
+        addFrames(f, "nawate0" + n + "_", 64, 64, 0, Subject::Spore, s, {{15, Pose::Still, true, 0, 1}});
+        addFrames(f, "nawate0" + n + "_", 64, 64, 0, Subject::SporeBurst, s, {{16, Pose::Still, true, 0, 1}});
 
         // Trench: 01-06 idle, 07-10 bite, 11-16 melt, 17-20 withering, 21 seed.
         std::vector<Role> trench;
@@ -158,13 +160,13 @@ std::vector<SheetFrame> buildUnitFrames() {
         std::vector<Role> roles;
         addRun(roles, 12 * c + 1, 4, Pose::Walk, false);
         addRun(roles, 12 * c + 7, 4, Pose::Walk, true);
-        addFrames(f, "sumi01_", 64, 64, 2, peeps[c], 0, roles);
+        addFrames(f, "sumi01_", 64, 64, 0, peeps[c], 0, roles);
     }
     {
         std::vector<Role> roles;
         addRun(roles, 1, 4, Pose::Walk, false);
         addRun(roles, 9, 4, Pose::Walk, true);
-        addFrames(f, "suita01_", 64, 64, 2, Subject::Richmond, 0, roles);
+        addFrames(f, "suita01_", 64, 64, 0, Subject::Richmond, 0, roles);
     }
     // Roobix and Eblo: walk rows 0-1, action rows 2 (back) and 3 (front), six columns each.
     for (Subject s : {Subject::Roobix, Subject::Eblo}) {
@@ -198,7 +200,7 @@ std::vector<SheetFrame> buildUnitFrames() {
     {
         std::vector<Role> roles{{1, Pose::Still, true, 0, 1}};
         addRun(roles, 2, 6, Pose::Shoot, true);
-        addFrames(f, "guransyato01_", 256, 512, 7, Subject::Towerton, 0, roles);
+        addFrames(f, "guransyato01_", 256, 512, 6, Subject::Towerton, 0, roles);
     }
     // SILOrd: set a 01 at rest, 02-05 the roof glowing; 06-09 the nuclear bomb (256 square);
     // set b 01-06 the launch flash fading from 06 to 01.
@@ -220,15 +222,15 @@ std::vector<SheetPage> buildSheetPages(const std::vector<SheetFrame>& frames) {
     std::vector<SheetPage> pages;
     for (int p = 0; p < 8; ++p) {
         const std::string n = "0" + std::to_string(p + 1);
-        pages.push_back({"image/UnitsPacking/" + n + ".plist", "image/UnitsPacking/" + n + ".png", "imageHD",
-                         2048, {}});
+        pages.push_back({"image/UnitsPacking/" + n + ".plist", "image/UnitsPacking/" + n + ".png", "imageHD", 2,
+                         4096, {}});
     }
     // The low-resolution set packs the same frames into two larger pages: the first four
     // high-resolution pages into one, the last four into the other.
     for (int p = 0; p < 2; ++p) {
         const std::string n = "verdania_chara0" + std::to_string(p + 1);
         pages.push_back(
-            {"image/UnitsPacking/" + n + ".plist", "image/UnitsPacking/" + n + ".png", "imageSD", 4096, {}});
+            {"image/UnitsPacking/" + n + ".plist", "image/UnitsPacking/" + n + ".png", "imageSD", 1, 4096, {}});
     }
     for (int i = 0; i < static_cast<int>(frames.size()); ++i) {
         pages[frames[i].hdPage].frames.push_back(i);
@@ -385,8 +387,8 @@ std::vector<Picture> buildPictures() {
 
 } // namespace
 
-const std::vector<std::string>& imageSets() {
-    static const std::vector<std::string> sets{"imageHD", "imageSD"};
+const std::vector<ImageSet>& imageSets() {
+    static const std::vector<ImageSet> sets{{"imageHD", 2}, {"imageSD", 1}};
     return sets;
 }
 

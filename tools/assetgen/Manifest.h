@@ -49,11 +49,12 @@ struct FrameArt {
 };
 
 /// One named frame of the unit sprite sheets. Frames are untrimmed: the frame is the whole cell.
+/// Sizes here and in every table below are in points; an image set stores them at its scale.
 struct SheetFrame {
     std::string name; // e.g. "ten01_07.png"
-    int width;
+    int width;        // cell size in points: 64, 128, 256
     int height;
-    int hdPage; // 0..7: which of the eight high-resolution sheets holds it
+    int hdPage; // 0..7: which of the eight high-resolution pages holds it
     FrameArt art;
 };
 
@@ -62,11 +63,13 @@ struct SheetPage {
     std::string plistPath;   // "image/UnitsPacking/01.plist"
     std::string texturePath; // "image/UnitsPacking/01.png"
     std::string imageSet;    // "imageHD" or "imageSD"
-    int width;               // texture width; the height follows from the packing
+    int scale;               // pixels per point of the image set
+    int width;               // texture width in pixels; the height follows from the packing
     std::vector<int> frames; // indices into unitFrames(), in packing order
 };
 
-/// A rectangle the game cuts out of a picture, in texture pixels (y down from the top edge).
+/// A rectangle the game cuts out of a picture, in points (y down from the top edge); the engine
+/// multiplies by the image set's scale to find the pixels.
 struct NamedRect {
     std::string what;
     int x, y, w, h;
@@ -83,8 +86,16 @@ struct Picture {
     std::vector<NamedRect> rects;
 };
 
-/// The image sets the game can choose from; every sheet page and picture exists in each.
-const std::vector<std::string>& imageSets();
+/// An image set the game can choose: its folder and its pixels per point (the content scale factor
+/// the game sets with it).
+struct ImageSet {
+    std::string folder;
+    int scale;
+};
+
+/// The image sets: "imageHD" at 2 pixels per point, "imageSD" at 1. Every sheet page and picture
+/// exists in each, at that set's scale.
+const std::vector<ImageSet>& imageSets();
 
 /// Every frame name the unit classes compose, each once, in a fixed order.
 const std::vector<SheetFrame>& unitFrames();

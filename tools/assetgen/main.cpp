@@ -73,26 +73,19 @@ bool writeText(const std::string& text, const fs::path& path) {
     return true;
 }
 
-cairo_surface_t* renderFrame(const SheetFrame& frame) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, frame.width, frame.height);
-    cairo_t* cr = cairo_create(s);
-    cairo_rectangle(cr, 0, 0, frame.width, frame.height);
-    cairo_clip(cr);
-    drawUnitFrame(cr, frame);
+void checkDrawing(cairo_t* cr, const std::string& what) {
     if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
-        fail("drawing " + frame.name + ": " + cairo_status_to_string(cairo_status(cr)));
+        fail("drawing " + what + ": " + cairo_status_to_string(cairo_status(cr)));
     }
-    cairo_destroy(cr);
-    return s;
 }
 
-void writePage(const SheetPage& page, const std::vector<cairo_surface_t*>& frameArt, const fs::path& root) {
+void writePage(const SheetPage& page, const fs::path& root) {
     const std::vector<SheetFrame>& frames = unitFrames();
     std::vector<PackedRect> sizes;
     for (int i : page.frames) {
-        sizes.push_back({0, 0, frames[i].width, frames[i].height});
+        sizes.push_back({0, 0, frames[i].width * page.scale, frames[i].height * page.scale});
     }
-    const Packing packing = packRows(sizes, page.width, kFrameGap);
+    const Packing packing = packRows(sizes, page.width, kFrameGap * page.scale);
     if (!packing.fits) {
         fail("a frame is wider than " + page.plistPath);
         return;
@@ -102,10 +95,17 @@ void writePage(const SheetPage& page, const std::vector<cairo_surface_t*>& frame
     std::vector<PlistFrame> entries;
     for (size_t k = 0; k < page.frames.size(); ++k) {
         const PackedRect& r = packing.rects[k];
-        cairo_set_source_surface(cr, frameArt[page.frames[k]], r.x, r.y);
-        cairo_rectangle(cr, r.x, r.y, r.w, r.h);
-        cairo_fill(cr);
-        entries.push_back({frames[page.frames[k]].name, r.x, r.y, r.w, r.h});
+        const SheetFrame& frame = frames[page.frames[k]];
+        // Painters draw in points; the page's scale turns them into its pixels.
+        cairo_save(cr);
+        cairo_translate(cr, r.x, r.y);
+        cairo_rectangle(cr, 0, 0, r.w, r.h);
+        cairo_clip(cr);
+        cairo_scale(cr, page.scale, page.scale);
+        drawUnitFrame(cr, frame);
+        cairo_restore(cr);
+        checkDrawing(cr, frame.name);
+        entries.push_back({frame.name, r.x, r.y, r.w, r.h});
     }
     cairo_destroy(cr);
     const fs::path dir = root / page.imageSet;
@@ -115,19 +115,15 @@ void writePage(const SheetPage& page, const std::vector<cairo_surface_t*>& frame
     cairo_surface_destroy(sheet);
 }
 
-void writePicture(const Picture& picture, const fs::path& root) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height);
+void writePicture(const Picture& picture, const ImageSet& set, const fs::path& root) {
+    cairo_surface_t* s =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width * set.scale, picture.height * set.scale);
     cairo_t* cr = cairo_create(s);
+    cairo_scale(cr, set.scale, set.scale);
     drawPicture(cr, picture);
-    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
-        fail("drawing " + picture.path + ": " + cairo_status_to_string(cairo_status(cr)));
-    }
+    checkDrawing(cr, picture.path);
     cairo_destroy(cr);
-    // Both image sets carry the same screen pictures: the rectangles the game cuts are in texture
-    // pixels, so a picture of another size would break them.
-    for (const std::string& set : imageSets()) {
-        writePng(s, root / set / picture.path);
-    }
+    writePng(s, root / set.folder / picture.path);
     cairo_surface_destroy(s);
 }
 
@@ -140,22 +136,18 @@ int main(int argc, char** argv) {
     }
     const fs::path root = argv[1];
 
-    const std::vector<SheetFrame>& frames = unitFrames();
-    std::vector<cairo_surface_t*> frameArt(frames.size(), nullptr);
-    parallelFor(frames.size(), [&](size_t i) { frameArt[i] = renderFrame(frames[i]); });
-
     const std::vector<SheetPage>& pages = sheetPages();
     const std::vector<Picture>& pics = pictures();
-    parallelFor(pages.size() + pics.size(), [&](size_t i) {
+    const std::vector<ImageSet>& sets = imageSets();
+    // The big pages go first so the slowest jobs do not start last.
+    parallelFor(pages.size() + pics.size() * sets.size(), [&](size_t i) {
         if (i < pages.size()) {
-            writePage(pages[i], frameArt, root);
+            writePage(pages[i], root);
         } else {
-            writePicture(pics[i - pages.size()], root);
+            const size_t j = i - pages.size();
+            writePicture(pics[j / sets.size()], sets[j % sets.size()], root);
         }
     });
-    for (cairo_surface_t* s : frameArt) {
-        cairo_surface_destroy(s);
-    }
 
     if (!g_errors.empty()) {
         for (const std::string& e : g_errors) {
@@ -163,7 +155,7 @@ int main(int argc, char** argv) {
         }
         return 1;
     }
-    std::printf("verdania-assetgen: %zu frames on %zu pages, %zu pictures in %s\n", frames.size(), pages.size(),
+    std::printf("verdania-assetgen: %zu frames on %zu pages, %zu pictures in %s\n", unitFrames().size(), pages.size(),
                 pics.size(), root.c_str());
     return 0;
 }

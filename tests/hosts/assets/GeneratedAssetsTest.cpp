@@ -128,8 +128,9 @@ TEST(GeneratedAssets, EverySheetPageHoldsItsFramesInsideItsTexture) {
             const SheetFrame& f = unitFrames()[index];
             auto it = sheet.frames.find(f.name);
             ASSERT_NE(it, sheet.frames.end()) << f.name;
-            EXPECT_EQ(it->second.w, f.width) << f.name;
-            EXPECT_EQ(it->second.h, f.height) << f.name;
+            // Cells are sized in points; the set stores them at its pixels per point.
+            EXPECT_EQ(it->second.w, f.width * page.scale) << f.name;
+            EXPECT_EQ(it->second.h, f.height * page.scale) << f.name;
             EXPECT_TRUE(inside(it->second, w, h)) << f.name;
             placed.push_back(it->second);
         }
@@ -193,15 +194,17 @@ TEST(GeneratedAssets, FramesTheUnitsComposeExistWithTheirCellSize) {
 }
 
 TEST(GeneratedAssets, EveryPictureHasItsSizeAndItsRectanglesLieInside) {
-    for (const std::string& set : imageSets()) {
+    for (const ImageSet& set : imageSets()) {
         for (const Picture& p : pictures()) {
-            const std::string path = kResources + set + "/" + p.path;
+            const std::string path = kResources + set.folder + "/" + p.path;
             int w = 0, h = 0;
             ASSERT_TRUE(pngSize(path, w, h)) << path;
-            EXPECT_EQ(w, p.width) << path;
-            EXPECT_EQ(h, p.height) << path;
+            EXPECT_EQ(w, p.width * set.scale) << path;
+            EXPECT_EQ(h, p.height * set.scale) << path;
+            // The game cuts rectangles in points; the engine scales them to the set's pixels.
+            const int s = set.scale;
             for (const NamedRect& r : p.rects) {
-                EXPECT_TRUE(inside({r.x, r.y, r.w, r.h}, w, h)) << path << ": " << r.what;
+                EXPECT_TRUE(inside({r.x * s, r.y * s, r.w * s, r.h * s}, w, h)) << path << ": " << r.what;
             }
         }
     }
