@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -238,6 +239,60 @@ TEST_F(AuthoredContent, StagesWithOneNamedArrival) {
         eng::LogCapture quiet;
         stage.LoadMissionData();
         EXPECT_EQ(Count(stage.mpEnemyKind, c[1]), c[2]) << "stage " << c[0];
+    }
+}
+
+TEST_F(AuthoredContent, DecayFeedsTheFamilyChangesTheStagesTeach) {
+    InitmChar();
+    eng::LogCapture quiet;
+    getMyChar()->LoadParams();
+    // Columns: first row, last row, colour (true = red), least food one death must leave, and the
+    // family change it pays for.
+    struct Drop {
+        int first, last;
+        bool red;
+        int least;
+        const char* why;
+    };
+    const Drop drops[] = {
+        {30, 33, false, 2, "one culled Shrub turns a Shrub seed into an Orchard seed"},
+        {0, 3, true, 2, "one culled Dot turns a Dot egg into an Ellyps egg or a Shrub seed into a Palm seed"},
+        {6, 9, false, 1, "a culled Oozy moves an Oozy egg toward a Headram egg"},
+        {38, 41, false, 2, "two Orchards make a Greenroof seed"},
+        {10, 13, true, 1, "Ellypses feed Ellyps eggs toward Rex eggs"},
+        {22, 29, true, 1, "Rexes feed Rex eggs toward a Dot burst"},
+        {14, 21, false, 1, "Headrams feed Headram eggs toward a Dot burst"},
+    };
+    for (const Drop& d : drops) {
+        for (int row = d.first; row <= d.last; ++row) {
+            const CharParaRecord& r = getMyChar()->GetRow(row);
+            EXPECT_GE(d.red ? r.miRedDrop : r.miBlueDrop, d.least) << "row " << row << ": " << d.why;
+        }
+    }
+}
+
+TEST_F(AuthoredContent, StartingTreesAreGrownBeforeTheFirstGroundMachine) {
+    InitmChar();
+    eng::LogCapture quiet;
+    getMyChar()->LoadParams();
+    // A tree drops fruit only at full scale: it sprouts at tick 1001 at scale 0.6 and grows by its
+    // growth every 60 ticks.
+    const CharParaRecord& tree = getMyChar()->GetRow(42);
+    int grown = 1001 + static_cast<int>(std::ceil((1.0f - 0.6f) / tree.mfGrowth)) * 60;
+    for (const StageGoal& goal : StageGoals()) {
+        CLoadStage::SetStageNum(goal.miStage);
+        CLoadStage stage;
+        stage.LoadMissionData();
+        if (Count(stage.mpInitKind, 43) == 0) {
+            continue;
+        }
+        for (int i = 0; i < stage.miEnemyCount; ++i) {
+            int kind = stage.mpEnemyKind[i];
+            // Stage 43 brings its machines in the first seconds on purpose; U.F.Ahh! flies.
+            if (kind >= 110 && kind <= 116 && kind != 113 && goal.miStage != 43) {
+                EXPECT_GT(stage.mpEnemyTime[i], grown) << "stage " << goal.miStage << " kind " << kind;
+            }
+        }
     }
 }
 
