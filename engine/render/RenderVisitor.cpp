@@ -64,9 +64,13 @@ void RenderVisitor::submitGroup(int index, RenderSink& sink) {
     if (group.opening) {
         sink.submit(*group.opening);
     }
-    // Stable: equal global z keeps the order of the tree walk.
-    std::stable_sort(group.entries.begin() + static_cast<std::ptrdiff_t>(group.sortFrom), group.entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.globalZ < b.globalZ; });
+    // Stable: equal global z keeps the order of the tree walk. Most frames use no global z at all, so
+    // the already-ordered case skips the sort's buffer.
+    const auto first = group.entries.begin() + static_cast<std::ptrdiff_t>(group.sortFrom);
+    const auto byGlobalZ = [](const Entry& a, const Entry& b) { return a.globalZ < b.globalZ; };
+    if (!std::is_sorted(first, group.entries.end(), byGlobalZ)) {
+        std::stable_sort(first, group.entries.end(), byGlobalZ);
+    }
     for (const Entry& entry : group.entries) {
         if (entry.group >= 0) {
             submitGroup(entry.group, sink);
