@@ -2,6 +2,10 @@
 // sizes the game relies on, and every rectangle lies inside its texture.
 #include "tools/assetgen/Manifest.h"
 
+#include "engine/platform/FileUtils.h"
+#include "engine/textures/SpriteFrameCache.h"
+#include "engine/textures/TextureCache.h"
+
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 #include <stb_image.h>
@@ -208,6 +212,37 @@ TEST(GeneratedAssets, EveryPictureHasItsSizeAndItsRectanglesLieInside) {
             }
         }
     }
+}
+
+// The game's own loading path: the image set as the search path, its content scale factor, the
+// sheets through the frame cache; every frame then has its cell size in points.
+TEST(GeneratedAssets, SheetsLoadThroughTheFrameCacheAtTheirPointSizes) {
+    for (const ImageSet& set : imageSets()) {
+        SCOPED_TRACE(set.folder);
+        eng::SpriteFrameCache::destroyInstance();
+        eng::TextureCache::destroyInstance();
+        eng::FileUtils::destroyInstance();
+        eng::FileUtils::getInstance()->setDefaultResourceRootPath(kResources);
+        eng::FileUtils::getInstance()->setSearchPaths({set.folder});
+        eng::SpriteFrame::setContentScaleFactor(static_cast<float>(set.scale));
+        eng::SpriteFrameCache* cache = eng::SpriteFrameCache::getInstance();
+        for (const SheetPage& page : sheetPages()) {
+            if (page.imageSet == set.folder) {
+                EXPECT_TRUE(cache->addSpriteFramesWithFile(page.plistPath)) << page.plistPath;
+            }
+        }
+        EXPECT_EQ(cache->getSpriteFrameCount(), unitFrames().size());
+        for (const SheetFrame& f : unitFrames()) {
+            ASSERT_TRUE(cache->hasSpriteFrame(f.name)) << f.name;
+            const eng::Size size = cache->getSpriteFrameByName(f.name)->getOriginalSize();
+            EXPECT_FLOAT_EQ(size.width, static_cast<float>(f.width)) << f.name;
+            EXPECT_FLOAT_EQ(size.height, static_cast<float>(f.height)) << f.name;
+        }
+    }
+    eng::SpriteFrameCache::destroyInstance();
+    eng::TextureCache::destroyInstance();
+    eng::FileUtils::destroyInstance();
+    eng::SpriteFrame::setContentScaleFactor(1.0f);
 }
 
 } // namespace
