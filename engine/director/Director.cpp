@@ -9,17 +9,10 @@
 namespace eng {
 
 Director* Director::getInstance() {
-    static Director director;
-    return &director;
-}
-
-Director::~Director() {
-    ENG_SAFE_RELEASE_NULL(m_nextScene);
-    if (m_runningScene != nullptr) {
-        m_runningScene->onExit();
-        m_runningScene->cleanup();
-        ENG_SAFE_RELEASE_NULL(m_runningScene);
-    }
+    // Never destroyed: nodes held by other long-lived objects may still be released during exit, and
+    // their destructors reach the director's scheduler and action manager.
+    static Director* director = new Director();
+    return director;
 }
 
 void Director::runWithScene(Scene* scene) {

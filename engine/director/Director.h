@@ -90,7 +90,7 @@ public:
 
 private:
     Director() = default;
-    ~Director();
+    ~Director() = delete;
     void switchToNextScene();
     void drawScene();
 

@@ -27,10 +27,10 @@ void Scheduler::scheduleUpdate(Node* target, int priority) {
     }
 }
 
-void Scheduler::unscheduleUpdate(Node* target) {
+template <typename Pred> void Scheduler::flagUpdates(Pred pick) {
     for (std::vector<UpdateEntry>* list : {&m_updates, &m_pendingUpdates}) {
         for (UpdateEntry& e : *list) {
-            if (e.target == target) {
+            if (pick(e)) {
                 e.removed = true;
             }
         }
@@ -38,6 +38,23 @@ void Scheduler::unscheduleUpdate(Node* target) {
     if (!m_updating) {
         compact();
     }
+}
+
+template <typename Pred> void Scheduler::flagTimers(Pred pick) {
+    for (std::vector<TimerEntry>* list : {&m_timers, &m_pendingTimers}) {
+        for (TimerEntry& e : *list) {
+            if (pick(e)) {
+                e.removed = true;
+            }
+        }
+    }
+    if (!m_updating) {
+        compact();
+    }
+}
+
+void Scheduler::unscheduleUpdate(const Node* target) {
+    flagUpdates([target](const UpdateEntry& e) { return e.target == target; });
 }
 
 bool Scheduler::isUpdateScheduled(const Node* target) const {
@@ -59,16 +76,7 @@ void Scheduler::schedule(const Callback& callback, Node* target, float interval,
 }
 
 void Scheduler::unschedule(const std::string& key, const Node* target) {
-    for (std::vector<TimerEntry>* list : {&m_timers, &m_pendingTimers}) {
-        for (TimerEntry& e : *list) {
-            if (e.target == target && e.key == key) {
-                e.removed = true;
-            }
-        }
-    }
-    if (!m_updating) {
-        compact();
-    }
+    flagTimers([&](const TimerEntry& e) { return e.target == target && e.key == key; });
 }
 
 bool Scheduler::isScheduled(const std::string& key, const Node* target) const {
@@ -83,35 +91,17 @@ bool Scheduler::isScheduled(const std::string& key, const Node* target) const {
 }
 
 void Scheduler::unscheduleAllCallbacksForTarget(const Node* target) {
-    for (std::vector<TimerEntry>* list : {&m_timers, &m_pendingTimers}) {
-        for (TimerEntry& e : *list) {
-            if (e.target == target) {
-                e.removed = true;
-            }
-        }
-    }
-    if (!m_updating) {
-        compact();
-    }
+    flagTimers([target](const TimerEntry& e) { return e.target == target; });
 }
 
 void Scheduler::unscheduleAllForTarget(const Node* target) {
-    unscheduleUpdate(const_cast<Node*>(target));
+    unscheduleUpdate(target);
     unscheduleAllCallbacksForTarget(target);
 }
 
 void Scheduler::unscheduleAll() {
-    for (UpdateEntry& e : m_updates) {
-        e.removed = true;
-    }
-    m_pendingUpdates.clear();
-    for (TimerEntry& e : m_timers) {
-        e.removed = true;
-    }
-    m_pendingTimers.clear();
-    if (!m_updating) {
-        compact();
-    }
+    flagUpdates([](const UpdateEntry&) { return true; });
+    flagTimers([](const TimerEntry&) { return true; });
 }
 
 void Scheduler::compact() {

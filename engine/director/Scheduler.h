@@ -26,7 +26,7 @@ public:
     /// Calls target->update(dt) once per frame; scheduling again only changes the priority.
     void scheduleUpdate(Node* target, int priority);
     /// Stops the target's update calls.
-    void unscheduleUpdate(Node* target);
+    void unscheduleUpdate(const Node* target);
     /// True when the target's update is scheduled.
     bool isUpdateScheduled(const Node* target) const;
     /// Calls `callback(elapsed)` every `interval` seconds (0: every frame), `repeat` more times after
@@ -62,6 +62,10 @@ private:
         bool removed;
     };
     void insertUpdate(Node* target, int priority);
+    // Flags (never erases, so a running frame keeps its indexes) every entry the predicate picks,
+    // scheduled or pending; sweeps at once when no frame is running.
+    template <typename Pred> void flagUpdates(Pred pick);
+    template <typename Pred> void flagTimers(Pred pick);
     void compact();
 
     std::vector<UpdateEntry> m_updates; // sorted by priority, stable

@@ -14,6 +14,7 @@ public:
     static LayerGradient* create(const Color4B& start, const Color4B& end);
     /// A full-screen gradient along `vector`.
     static LayerGradient* create(const Color4B& start, const Color4B& end, const Vec2& vector);
+    using LayerColor::initWithColor;
     /// Sets the colours and vector; always succeeds.
     bool initWithColor(const Color4B& start, const Color4B& end, const Vec2& vector);
 

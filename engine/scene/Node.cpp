@@ -188,6 +188,12 @@ void Node::releaseAll(const std::vector<Node*>& nodes) {
     }
 }
 
+void Node::coverDesignResolution() {
+    setIgnoreAnchorPointForPosition(true);
+    setAnchorPoint(Vec2(0.5f, 0.5f));
+    setContentSize(Director::getInstance()->getWinSize());
+}
+
 void Node::setLocalZOrder(int z) {
     if (m_parent != nullptr) {
         m_parent->reorderChild(this, z);

@@ -243,6 +243,9 @@ public:
     virtual void draw(RenderVisitor& visitor, const AffineTransform& transform);
 
 protected:
+    /// Sizes the node to the design resolution, anchored at its centre, with its position placing its
+    /// lower-left corner: how scenes and layers cover the screen.
+    void coverDesignResolution();
     /// Where children are sorted in: after every child with the same or lower local z.
     void insertChild(Node* child, int localZOrder);
 
