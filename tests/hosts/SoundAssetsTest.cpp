@@ -1,5 +1,5 @@
-// The generated sounds, music and fonts under the build's resource folder: every file the game's sound
-// tables and labels name is there, well formed, audible, and the music loops without a seam.
+// The generated sounds, music and fonts where the game finds them: every file its sound tables and
+// labels name is there, well formed, audible, and the music loops without a seam.
 #include "game/app/Korvel_SoundManager.h"
 
 #include "tests/engine/support/TempFolder.h"
@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -21,6 +22,15 @@ using Verdania::Korvel_SoundManager;
 namespace {
 
 const std::string kResources = std::string(VERDANIA_BINARY_DIR) + "/resources/";
+
+// Where the game finds a resource: the generated folder first, then the committed assets/ (where a
+// hand-made replacement lives once its name is taken out of the generator).
+std::string resolve(const std::string& file) {
+    if (std::filesystem::exists(kResources + file)) {
+        return kResources + file;
+    }
+    return std::string(VERDANIA_SOURCE_DIR) + "/assets/" + file;
+}
 
 std::vector<std::uint8_t> readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -205,7 +215,7 @@ TEST_F(SoundAssets, EveryEffectIsAnAudibleShortPcmWav) {
     for (int id = 0; id < Korvel_SoundManager::kSoundEffectCount; ++id) {
         const std::string file = Korvel_SoundManager::GetSoundEffectFile(id);
         SCOPED_TRACE(file);
-        Wav wav = parseWav(readFile(kResources + file));
+        Wav wav = parseWav(readFile(resolve(file)));
         ASSERT_EQ(wav.problem, "");
         EXPECT_TRUE(wav.channels == 1 || wav.channels == 2);
         EXPECT_TRUE(wav.rate >= 22050 && wav.rate <= 48000) << wav.rate;
@@ -231,7 +241,7 @@ TEST_F(SoundAssets, EveryMusicTrackIsAnMp3StreamOfAShortLoop) {
     for (int id = 0; id < Korvel_SoundManager::kMusicCount; ++id) {
         const std::string file = Korvel_SoundManager::GetMusicFile(id);
         SCOPED_TRACE(file);
-        std::vector<std::uint8_t> bytes = readFile(kResources + file);
+        std::vector<std::uint8_t> bytes = readFile(resolve(file));
         ASSERT_GE(bytes.size(), 4u);
         bool id3 = bytes[0] == 'I' && bytes[1] == 'D' && bytes[2] == '3';
         bool sync = bytes[0] == 0xFF && (bytes[1] & 0xE0) == 0xE0;
@@ -247,7 +257,7 @@ TEST_F(SoundAssets, EveryMusicTrackDecodesToASeamlessLoop) {
     for (int id = 0; id < Korvel_SoundManager::kMusicCount; ++id) {
         const std::string file = Korvel_SoundManager::GetMusicFile(id);
         SCOPED_TRACE(file);
-        Pcm pcm = decodeMp3(kResources + file);
+        Pcm pcm = decodeMp3(resolve(file));
         ASSERT_EQ(pcm.problem, "");
         ASSERT_EQ(pcm.channels, 2);
         const std::size_t frames = pcm.samples.size() / 2;
@@ -278,7 +288,7 @@ TEST_F(SoundAssets, EveryMusicTrackDecodesToASeamlessLoop) {
 TEST_F(SoundAssets, BothFontNamesResolveToATrueTypeFont) {
     for (const char* file : {"fonts/TT_Humming-B.ttf", "fonts/TT_SPSeurat-B.ttf"}) {
         SCOPED_TRACE(file);
-        std::vector<std::uint8_t> bytes = readFile(kResources + file);
+        std::vector<std::uint8_t> bytes = readFile(resolve(file));
         ASSERT_GT(bytes.size(), 100000u) << "missing or not a font with Japanese letters";
         bool trueType = bytes[0] == 0 && bytes[1] == 1 && bytes[2] == 0 && bytes[3] == 0;
         EXPECT_TRUE(trueType || tagAt(bytes, 0, "true") || tagAt(bytes, 0, "OTTO"));
