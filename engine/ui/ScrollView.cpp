@@ -141,26 +141,30 @@ void ScrollView::setContentOffsetInDuration(const Vec2& offset, float duration) 
         setContentOffset(target, false);
         return;
     }
-    m_offsetTween.active = true;
-    m_offsetTween.fromOffset = m_container->getPosition();
-    m_offsetTween.toOffset = target;
-    m_offsetTween.duration = duration;
-    m_offsetTween.elapsed = 0.0f;
+    m_offsetFrom = m_container->getPosition();
+    m_offsetTo = target;
+    m_offsetTween.start(duration);
     schedule([this](float dt) { stepOffsetTween(dt); }, 0.0f, kOffsetTweenKey);
 }
 
+float ScrollView::Tween::advance(float dt) {
+    elapsed += dt;
+    const float progress = std::min(1.0f, elapsed / duration);
+    if (progress >= 1.0f) {
+        active = false;
+    }
+    return progress;
+}
+
 void ScrollView::stepOffsetTween(float dt) {
-    Tween& t = m_offsetTween;
-    t.elapsed += dt;
-    const float progress = std::min(1.0f, t.elapsed / t.duration);
+    const float progress = m_offsetTween.advance(dt);
     // The last step lands exactly on the target, whatever rounding the steps collected.
-    const Vec2 at = progress >= 1.0f ? t.toOffset : t.fromOffset + (t.toOffset - t.fromOffset) * progress;
-    m_container->setPosition(at);
+    m_container->setPosition(progress >= 1.0f ? m_offsetTo
+                                              : m_offsetFrom + (m_offsetTo - m_offsetFrom) * progress);
     if (m_delegate != nullptr) {
         m_delegate->scrollViewDidScroll(this);
     }
-    if (progress >= 1.0f) {
-        t.active = false;
+    if (!m_offsetTween.active) {
         unschedule(kOffsetTweenKey);
     }
 }
@@ -192,7 +196,7 @@ void ScrollView::setZoomScale(float scale) {
     if (m_container == nullptr || std::isnan(scale)) {
         return;
     }
-    const float clamped = std::max(m_minScale, std::min(m_maxScale, scale));
+    const float clamped = clampZoom(scale);
     if (m_container->getScaleX() == clamped && m_container->getScaleY() == clamped) {
         return;
     }
@@ -226,21 +230,16 @@ void ScrollView::setZoomScaleInDuration(float scale, float duration) {
         setZoomScale(scale);
         return;
     }
-    m_zoomTween.active = true;
-    m_zoomTween.from = getZoomScale();
-    m_zoomTween.to = std::max(m_minScale, std::min(m_maxScale, scale));
-    m_zoomTween.duration = duration;
-    m_zoomTween.elapsed = 0.0f;
+    m_zoomFrom = getZoomScale();
+    m_zoomTo = clampZoom(scale);
+    m_zoomTween.start(duration);
     schedule([this](float dt) { stepZoomTween(dt); }, 0.0f, kZoomTweenKey);
 }
 
 void ScrollView::stepZoomTween(float dt) {
-    Tween& t = m_zoomTween;
-    t.elapsed += dt;
-    const float progress = std::min(1.0f, t.elapsed / t.duration);
-    setZoomScale(progress >= 1.0f ? t.to : t.from + (t.to - t.from) * progress);
-    if (progress >= 1.0f) {
-        t.active = false;
+    const float progress = m_zoomTween.advance(dt);
+    setZoomScale(progress >= 1.0f ? m_zoomTo : m_zoomFrom + (m_zoomTo - m_zoomFrom) * progress);
+    if (!m_zoomTween.active) {
         unschedule(kZoomTweenKey);
     }
 }

@@ -5,6 +5,7 @@
 
 #include "engine/scene/Layer.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace eng {
@@ -174,23 +175,32 @@ protected:
     EventListenerTouchOneByOne* m_touchListener = nullptr; // retained
 
 private:
+    // A linear change over a duration, stepped by the scheduler; the last step lands on the end.
     struct Tween {
         bool active = false;
-        float from = 0.0f; // zoom tween; offset tweens use the vectors
-        float to = 0.0f;
-        Vec2 fromOffset;
-        Vec2 toOffset;
         float duration = 0.0f;
         float elapsed = 0.0f;
+        void start(float seconds) {
+            active = true;
+            duration = seconds;
+            elapsed = 0.0f;
+        }
+        /// Advances by dt and returns the progress 0..1; at 1 the tween is over.
+        float advance(float dt);
     };
     void updateInset();
     Vec2 clampOffset(const Vec2& offset) const;
+    float clampZoom(float scale) const { return std::max(m_minScale, std::min(m_maxScale, scale)); }
     void stepOffsetTween(float dt);
     void stepZoomTween(float dt);
     void applyContentOffset(const Vec2& offset);
 
     Tween m_offsetTween;
+    Vec2 m_offsetFrom;
+    Vec2 m_offsetTo;
     Tween m_zoomTween;
+    float m_zoomFrom = 1.0f;
+    float m_zoomTo = 1.0f;
 };
 
 } // namespace eng

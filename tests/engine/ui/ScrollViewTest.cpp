@@ -136,7 +136,7 @@ TEST_F(ScrollViewTest, WithBouncingADragPastTheEdgeSpringsBackAfterRelease) {
     EXPECT_EQ(view->getContentOffset(), Vec2(0, 0)) << "springs back exactly onto the edge";
 }
 
-TEST_F(ScrollViewTest, AnimatedOffsetEndsExactlyOnTheTarget) {
+TEST_F(ScrollViewTest, AnimatedOffsetAndZoomEndExactlyOnTheirTargets) {
     ScrollView* view = makeView(false);
     view->setContentOffset(Vec2(-150, -80), true);
     stepFrames(4);
@@ -145,6 +145,17 @@ TEST_F(ScrollViewTest, AnimatedOffsetEndsExactlyOnTheTarget) {
     EXPECT_GT(midway.x, -150.0f);
     stepFrames(6); // 0.15 s is 9 frames; scheduled work starts with the frame after it was set
     EXPECT_EQ(view->getContentOffset(), Vec2(-150, -80));
+
+    view->setMaxScale(3.0f);
+    view->setZoomScale(2.5f, true);
+    stepFrames(5);
+    EXPECT_GT(view->getZoomScale(), 1.0f);
+    EXPECT_LT(view->getZoomScale(), 2.5f);
+    stepFrames(5);
+    EXPECT_EQ(view->getZoomScale(), 2.5f);
+    view->setZoomScaleInDuration(9.0f, 0.5f); // beyond the bounds: the animation ends on the bound
+    stepFrames(40);
+    EXPECT_EQ(view->getZoomScale(), 3.0f);
 }
 
 TEST_F(ScrollViewTest, ZoomStaysWithinItsBoundsAndKeepsTheCentreInPlace) {
