@@ -1,14 +1,18 @@
 // Tests for the UI string table: language switching, lookups by id and the shape of the texts.
 #include "game/data/UIStringTable.h"
 
+#include "game/data/CharPara.h"
+
 #include "engine/base/Log.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -355,6 +359,47 @@ TEST_F(UIStringTableTest, SpeciesTextsOpenWithTheNameOfTheirRow) {
             const std::size_t lineCount = SplitLines(*text).size();
             EXPECT_GE(lineCount, 3u) << "row " << row << ": " << *text;
             EXPECT_LE(lineCount, 4u) << "row " << row << ": " << *text;
+        }
+    }
+}
+
+// The book's species texts hint at when each species appears; those hints must agree with the
+// authored species table, so a retuned row cannot leave a text that promises the wrong weekday or
+// time of day. Columns of the word table: Japanese, English, French.
+TEST_F(UIStringTableTest, SpeciesHintsAgreeWithTheSpeciesTable) {
+    std::ifstream file(std::string(VERDANIA_SOURCE_DIR) + "/assets/data/char_para.dat");
+    ASSERT_TRUE(file.is_open()) << "the species table is missing";
+    std::stringstream text;
+    text << file.rdbuf();
+    Verdania::CharPara table;
+    eng::LogCapture quiet;
+    table.LoadParamsFromText(text.str(), "char_para.dat");
+    ASSERT_TRUE(quiet.lines().empty()) << quiet.lines().front();
+
+    // Weekday words by miWeekday 1-7 (Sunday first), then the words for day and for night.
+    const std::vector<std::string> weekdays[3] = {
+        {"日曜", "月曜", "火曜", "水曜", "木曜", "金曜", "土曜"},
+        {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"},
+        {"dimanche", "lundi", "mardi", "mercredi", "jeudi", "vendredi", "samedi"}};
+    const std::string dayWord[3] = {"昼", "by day", "le jour"};
+    const std::string nightWord[3] = {"夜", "at night", "la nuit"};
+
+    for (const int language : {kJapanese, kEnglish, kFrench}) {
+        const std::vector<std::string> texts = TextsOf(language);
+        for (int row = 0; row < Verdania::CharPara::kRowCount; ++row) {
+            const Verdania::CharParaRecord& record = table.GetRow(row);
+            const std::string& body = texts[16 + row];
+            for (int w = 1; w <= 7; ++w) {
+                const bool named = body.find(weekdays[language][w - 1]) != std::string::npos;
+                EXPECT_EQ(named, record.miWeekday == w)
+                    << "row " << row << ", language " << language << ", weekday " << w << ": " << body;
+            }
+            const bool day = body.find(dayWord[language]) != std::string::npos;
+            const bool night = body.find(nightWord[language]) != std::string::npos;
+            EXPECT_EQ(day, record.miTimeOfDay == 1)
+                << "row " << row << ", language " << language << ": " << body;
+            EXPECT_EQ(night, record.miTimeOfDay == 2)
+                << "row " << row << ", language " << language << ": " << body;
         }
     }
 }
