@@ -1,0 +1,379 @@
+// The root scene's screen flow, driven through the launch callback and the director one frame at a
+// time, with stand-in screens told what to answer.
+#include "game/app/VerdaniaApp.h"
+#include "game/app/AppDelegate.h"
+#include "game/app/CUtil.h"
+#include "game/app/Korvel_SoundManager.h"
+#include "game/app/Margin.h"
+#include "game/data/CSaveData.h"
+#include "game/menus/CBookScene.h"
+#include "game/menus/CChallengeScene.h"
+#include "game/menus/CSplashScene.h"
+#include "game/menus/CTitleScene.h"
+#include "game/play/CMissionScene.h"
+
+#include "engine/audio/RecordingAudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Sprite.h"
+#include "engine/textures/SpriteFrameCache.h"
+#include "engine/textures/Texture2D.h"
+#include "engine/textures/TextureCache.h"
+#include "tests/engine/support/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+using namespace Verdania;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+// The smallest PNG the texture cache can size: the signature and an IHDR chunk (the size is all
+// that is read without a GPU).
+std::string TinyPng(uint32_t width, uint32_t height) {
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    auto be32 = [&png](uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            png.push_back(static_cast<char>((v >> shift) & 0xFF));
+        }
+    };
+    be32(13);
+    png += "IHDR";
+    be32(width);
+    be32(height);
+    png += std::string("\x08\x06\x00\x00\x00", 5);
+    be32(0);
+    return png;
+}
+
+class ScreenFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mpLog = std::make_unique<eng::LogCapture>();
+        eng::Director::getInstance()->reset();
+        Korvel_SoundManager::ResetSoundEffectsNum();
+        Korvel_SoundManager::BlockSoundFlag = false;
+        // Pictures the flow asks for by name, under the high-resolution folder the launch selects.
+        mFolder.write("res/imageHD/image/loading.png", TinyPng(200, 40));
+        mFolder.write("res/imageHD/image/bsk_frame_0.png", TinyPng(960, 256));
+        mFolder.write("res/imageHD/image/bsk_frame_right_0.png", TinyPng(256, 544));
+        mFolder.write("res/imageHD/image/bsk_frame_left_0.png", TinyPng(256, 544));
+        eng::FileUtils::destroyInstance();
+        eng::FileUtils::getInstance()->setSearchPaths(
+            {mFolder.path() + "res", VERDANIA_SOURCE_DIR "/assets"});
+        setenv("VERDANIA_WRITABLE_PATH", (mFolder.path() + "save").c_str(), 1);
+
+        auto audio = std::make_unique<eng::RecordingAudioEngine>();
+        mpAudio = audio.get();
+        eng::AudioEngine::setInstance(std::move(audio));
+
+        ASSERT_TRUE(applicationDidFinishLaunching());
+        mpApp = dynamic_cast<VerdaniaApp*>(eng::Director::getInstance()->getRunningScene());
+        ASSERT_NE(mpApp, nullptr);
+    }
+
+    void TearDown() override {
+        eng::Director::getInstance()->reset();
+        ReleasemUtil();
+        eng::AudioEngine::setInstance(nullptr);
+        eng::SpriteFrameCache::destroyInstance();
+        eng::TextureCache::destroyInstance();
+        eng::FileUtils::destroyInstance();
+        unsetenv("VERDANIA_WRITABLE_PATH");
+        mpLog.reset();
+    }
+
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            eng::Director::getInstance()->mainLoop(kFrame);
+        }
+    }
+
+    // Runs the splash to its end and through start-up and sheet loading, up to the title screen.
+    void RunToTitle() {
+        Step(2);
+        mpApp->mpSplash->miStepAnswer = 1;
+        while (mpApp->GetAppState() != VerdaniaApp::kStateTitle) {
+            Step();
+        }
+    }
+
+    void RunToStageSelect() {
+        RunToTitle();
+        mpApp->mpTitle->miStepAnswer = 1;
+        Step(2);
+        ASSERT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateChallenge);
+    }
+
+    bool HasChild(eng::Node* node) const {
+        const auto& children = mpApp->getChildren();
+        return std::find(children.begin(), children.end(), node) != children.end();
+    }
+
+    engtest::TempFolder mFolder;
+    std::unique_ptr<eng::LogCapture> mpLog;
+    eng::RecordingAudioEngine* mpAudio = nullptr;
+    VerdaniaApp* mpApp = nullptr;
+};
+
+} // namespace
+
+TEST_F(ScreenFlowTest, LaunchConfiguresTheViewAndTheHighResolutionSet) {
+    eng::Director* director = eng::Director::getInstance();
+    EXPECT_EQ(director->getVisibleSize().width, 960.0f);
+    EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60.0);
+    EXPECT_FLOAT_EQ(director->getContentScaleFactor(), 2.0f);
+    EXPECT_EQ(eng::FileUtils::getInstance()->getSearchResolutionsOrder().front(), "imageHD/");
+    EXPECT_EQ(mpApp->GetQuality(), 1);
+    EXPECT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateStartSplash);
+    EXPECT_EQ(CSaveData::NowScene, 0);
+
+    const GLContextAttrs attrs = initGLContextAttrs();
+    EXPECT_EQ(attrs.miRedBits + attrs.miGreenBits + attrs.miBlueBits + attrs.miAlphaBits, 32);
+    EXPECT_EQ(attrs.miDepthBits, 24);
+    EXPECT_EQ(attrs.miStencilBits, 8);
+
+    // Columns: value given to setQuality, value stored.
+    const int qualities[][2] = {{1, 1}, {0, 0}, {5, 0}, {-1, 0}};
+    for (const auto& q : qualities) {
+        mpApp->setQuality(q[0]);
+        EXPECT_EQ(mpApp->GetQuality(), q[1]) << "setQuality(" << q[0] << ")";
+    }
+}
+
+TEST_F(ScreenFlowTest, FirstFramesBuildTheSplashIdleOnceThenUpdateIt) {
+    Step();
+    EXPECT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateIdle);
+    ASSERT_NE(mpApp->mpSplash, nullptr);
+    ASSERT_NE(mpApp->mpLoadingSprite, nullptr);
+    EXPECT_TRUE(HasChild(mpApp->mpSplash));
+    EXPECT_EQ(mpApp->mpSplash->miPrepareCount, 1);
+    EXPECT_EQ(mpApp->mpSplash->miUpdateCount, 0);
+    EXPECT_FALSE(mpApp->mpLoadingSprite->isVisible());
+    EXPECT_FLOAT_EQ(mpApp->mLoadingRect.size.width, 147.0f);
+    EXPECT_FLOAT_EQ(mpApp->mpLoadingSprite->getTextureRect().size.width, 147.0f);
+    // Anchored at its lower-left corner, flush with the right edge and lifted by its own height.
+    const eng::Size picture =
+        eng::TextureCache::getInstance()->addImage("image/loading.png")->getContentSize();
+    EXPECT_EQ(mpApp->mpLoadingSprite->getAnchorPoint(), eng::Vec2(0, 0));
+    EXPECT_FLOAT_EQ(mpApp->mpLoadingSprite->getPositionX(), 960.0f - picture.width);
+    EXPECT_FLOAT_EQ(mpApp->mpLoadingSprite->getPositionY(), picture.height);
+
+    Step();
+    EXPECT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateSplash);
+    EXPECT_EQ(mpApp->mpSplash->miUpdateCount, 0);
+
+    Step();
+    EXPECT_EQ(mpApp->mpSplash->miUpdateCount, 1);
+    EXPECT_FALSE(mpApp->mpLoadingSprite->isVisible()); // the logos are not over yet
+}
+
+TEST_F(ScreenFlowTest, SheetsLoadOnePerFrameThenTheMarginArrives) {
+    // Columns: quality, sheets in the set.
+    const int sets[][2] = {{1, 8}, {0, 2}};
+    for (const auto& set : sets) {
+        TearDown();
+        SetUp();
+        mpApp->setQuality(set[0]);
+        Step(3);
+        mpApp->mpSplash->miStepAnswer = 1;
+        Step(); // start-up runs in this frame and shows the loading animation
+        ASSERT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateSplash);
+        EXPECT_TRUE(mpApp->mpLoadingSprite->isVisible());
+        EXPECT_EQ(static_cast<int>(mpApp->mvSheetNames.size()), set[1]);
+        EXPECT_EQ(getMyUtil()->miQuality, set[0]);
+
+        float width = 147.0f;
+        for (int sheet = 1; sheet <= set[1]; ++sheet) {
+            Step();
+            ASSERT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateSplash) << "sheet " << sheet;
+            EXPECT_EQ(mpApp->miSheetsLoaded, sheet + 1);
+            width = width > 177.0f ? 147.0f : width + 10.0f;
+            EXPECT_FLOAT_EQ(mpApp->mpLoadingSprite->getTextureRect().size.width, width);
+        }
+        Step(); // reports completion and adds the letterbox
+        EXPECT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateEndSplash) << "quality " << set[0];
+        bool hasMargin = false;
+        for (eng::Node* child : mpApp->getChildren()) {
+            if (dynamic_cast<Margin*>(child)) {
+                hasMargin = true;
+                EXPECT_EQ(child->getLocalZOrder(), VerdaniaApp::kMarginZOrder);
+            }
+        }
+        EXPECT_TRUE(hasMargin);
+
+        Step(); // the splash and the loading sprite leave
+        EXPECT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateStartTitle);
+        EXPECT_EQ(mpApp->mpSplash, nullptr);
+        EXPECT_EQ(mpApp->mpLoadingSprite, nullptr);
+    }
+    EXPECT_EQ(mpApp->mvSheetNames.front(), "image/UnitsPacking/verdania_chara01.plist");
+}
+
+TEST_F(ScreenFlowTest, LoadingWidthCyclesThroughOneEightySeven) {
+    std::vector<float> widths;
+    mpApp->mLoadingRect.size.width = 147.0f;
+    for (int i = 0; i < 7; ++i) {
+        mpApp->AnimationLoading();
+        widths.push_back(mpApp->mLoadingRect.size.width);
+    }
+    EXPECT_EQ(widths, (std::vector<float>{157, 167, 177, 187, 147, 157, 167}));
+}
+
+TEST_F(ScreenFlowTest, MarginBandsCoverTheLetterbox) {
+    RunToTitle();
+    Margin* margin = nullptr;
+    for (eng::Node* child : mpApp->getChildren()) {
+        margin = margin ? margin : dynamic_cast<Margin*>(child);
+    }
+    ASSERT_NE(margin, nullptr);
+    ASSERT_EQ(margin->getChildrenCount(), 4u);
+    const eng::Size visible = eng::Director::getInstance()->getVisibleSize();
+    const float ox = (visible.width - 960.0f) / 2.0f;
+    const float oy = (visible.height - 544.0f) / 2.0f;
+    // Columns: expected centre x, centre y, width, height, mirrored; in the order top, bottom, right, left.
+    const float bands[][5] = {{visible.width / 2, 672 + oy, 960, 256, 1},
+                              {visible.width / 2, -128 + oy, 960, 256, 0},
+                              {1088 + ox, visible.height / 2, 256, 544, 0},
+                              {-128 + ox, visible.height / 2, 256, 544, 0}};
+    for (size_t i = 0; i < 4; ++i) {
+        auto* band = dynamic_cast<eng::Sprite*>(margin->getChildren()[i]);
+        ASSERT_NE(band, nullptr);
+        EXPECT_FLOAT_EQ(band->getPositionX(), bands[i][0]) << "band " << i;
+        EXPECT_FLOAT_EQ(band->getPositionY(), bands[i][1]) << "band " << i;
+        EXPECT_EQ(band->getTextureRect(), eng::Rect(0, 0, bands[i][2], bands[i][3])) << "band " << i;
+        EXPECT_EQ(band->isFlippedX(), bands[i][4] != 0) << "band " << i;
+        EXPECT_EQ(band->isFlippedY(), bands[i][4] != 0) << "band " << i;
+        EXPECT_FLOAT_EQ(band->getGlobalZOrder(), 3000000.0f);
+    }
+    EXPECT_TRUE(mpLog->contains("size.height="));
+    EXPECT_TRUE(mpLog->contains("size.width="));
+}
+
+TEST_F(ScreenFlowTest, BookFromAMissionReturnsToTheSameHiddenMission) {
+    RunToStageSelect();
+    CChallengeScene* select = mpApp->mpChallenge;
+    select->miNextStep = 9;
+    select->miStageNumber = 12;
+    select->miStepAnswer = 1;
+    Step();
+    ASSERT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateMission);
+    EXPECT_EQ(mpApp->mpChallenge, nullptr);
+    CMissionScene* mission = mpApp->mpMission;
+    ASSERT_NE(mission, nullptr);
+    EXPECT_EQ(mission->GetNowStageNum(), 12);
+    EXPECT_EQ(mpApp->miStageNumber, 12);
+    EXPECT_EQ(CSaveData::NowScene, 9);
+
+    Step(3); // playing
+    EXPECT_EQ(mpApp->mpMission, mission);
+    mission->miStepAnswer = 2;
+    Step();
+    ASSERT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateBook);
+    EXPECT_EQ(CSaveData::NowScene, 0);
+    EXPECT_FALSE(mission->isVisible());
+    EXPECT_TRUE(HasChild(mission));
+    ASSERT_NE(mpApp->mpBook, nullptr);
+    EXPECT_EQ(mpApp->mpBook->miPreparedStage, 12);
+
+    Step(2); // reading
+    mpApp->mpBook->miStepAnswer = 1;
+    Step();
+    EXPECT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateMission);
+    EXPECT_EQ(mpApp->mpMission, mission);
+    EXPECT_TRUE(mission->isVisible());
+    EXPECT_EQ(mission->miBackToMissionCount, 1);
+    EXPECT_EQ(mission->miPrepareCount, 1);
+    EXPECT_EQ(CSaveData::NowScene, 9);
+    EXPECT_EQ(mpApp->mpBook, nullptr);
+
+    mission->miStepAnswer = 1; // the mission is over
+    Step();
+    EXPECT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateStartChallenge);
+    EXPECT_EQ(mpApp->mpMission, nullptr);
+    EXPECT_EQ(CSaveData::NowScene, 0);
+    Step();
+    EXPECT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateChallenge);
+    EXPECT_NE(mpApp->mpChallenge, nullptr);
+}
+
+TEST_F(ScreenFlowTest, StageSelectLeadsToTheBookOrBackToTheTitle) {
+    RunToStageSelect();
+    mpApp->mpChallenge->miNextStep = 10;
+    mpApp->mpChallenge->miStepAnswer = 1;
+    Step();
+    ASSERT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateBook);
+    ASSERT_NE(mpApp->mpBook, nullptr);
+    EXPECT_EQ(mpApp->mpBook->miPreparedStage, 0);
+    EXPECT_EQ(mpApp->mpMission, nullptr);
+
+    mpApp->mpBook->miStepAnswer = -1;
+    Step(2);
+    ASSERT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateChallenge);
+    EXPECT_EQ(mpApp->mpChallenge->miPrepareCount, 1); // a new stage select
+
+    mpApp->mpChallenge->miNextStep = 5;
+    mpApp->mpChallenge->miStepAnswer = 1;
+    Step(2);
+    EXPECT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateTitle);
+    ASSERT_NE(mpApp->mpTitle, nullptr);
+    EXPECT_EQ(mpApp->mpTitle->miPrepareCount, 1);
+}
+
+TEST_F(ScreenFlowTest, EnteringTheBackgroundSavesOnlyDuringAMission) {
+    const std::string mainSave = mFolder.path() + "save/savedata.plist";
+    RunToStageSelect();
+    mpLog->clear();
+    applicationDidEnterBackground();
+    EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(mainSave));
+    EXPECT_TRUE(getMyUtil()->mbFromBackground);
+    EXPECT_FALSE(eng::Director::getInstance()->isAnimating());
+    EXPECT_FALSE(mpAudio->isMusicPlaying());
+    // Columns of the log: the order the steps ran in.
+    std::vector<std::string> steps;
+    for (const std::string& line : mpLog->lines()) {
+        if (line == "Stop Animation?" || line == "Simple Audio?" || line == "Get MyUtil?" ||
+            line == "SaveBackGround End") {
+            steps.push_back(line);
+        }
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"SaveBackGround End", "Stop Animation?", "Simple Audio?",
+                                               "Get MyUtil?"}));
+    applicationWillEnterForeground();
+    EXPECT_TRUE(eng::Director::getInstance()->isAnimating());
+    EXPECT_EQ(mpAudio->calls().back().op, eng::AudioCall::Op::ResumeAllEffects);
+
+    mpApp->mpChallenge->miStepAnswer = 1;
+    Step();
+    ASSERT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateMission);
+    applicationDidEnterBackground();
+    EXPECT_TRUE(eng::FileUtils::getInstance()->isFileExist(mainSave));
+    applicationWillEnterForeground();
+}
+
+TEST_F(ScreenFlowTest, SoundCountersResetEachFrameOnceTheTitleExists) {
+    Step(3);
+    // During the splash nothing resets the counters: two plays in total.
+    Korvel_SoundManager::PlaySound(12);
+    Step();
+    Korvel_SoundManager::PlaySound(12);
+    Step();
+    Korvel_SoundManager::PlaySound(12);
+    EXPECT_EQ(mpAudio->playedEffects().size(), 2u);
+
+    RunToTitle();
+    mpAudio->clearCalls();
+    for (int frame = 0; frame < 3; ++frame) {
+        Korvel_SoundManager::PlaySound(12);
+        Korvel_SoundManager::PlaySound(12);
+        Step();
+    }
+    EXPECT_EQ(mpAudio->playedEffects().size(), 6u);
+}
