@@ -1,0 +1,34 @@
+// Runs the built verdania-sim with arguments, as scripts and CI do, and hands back what it said.
+#pragma once
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+namespace simtest {
+
+struct RunResult {
+    int exitCode;
+    std::string output;
+};
+
+/// Runs verdania-sim with the arguments; with `withErrors` its standard error joins the output.
+inline RunResult runSim(const std::string& args, bool withErrors = true) {
+    const std::string command = std::string(VERDANIA_BINARY_DIR) + "/hosts/sim/verdania-sim " + args +
+                                (withErrors ? " 2>&1" : " 2>/dev/null");
+    RunResult result{-1, ""};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) {
+        return result;
+    }
+    char buffer[256];
+    while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        result.output += buffer;
+    }
+    const int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return result;
+}
+
+} // namespace simtest
