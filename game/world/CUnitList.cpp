@@ -1,14 +1,72 @@
-// The world's unit lists.
+// The world's unit lists: membership, counts, stepping, target sweeps, selection and god-zap hit tests.
 #include "game/world/CUnitList.h"
 
+#include "engine/base/Log.h"
+#include "engine/scene/Sprite.h"
+#include "game/play/CGodZap.h"
+#include "game/world/CSelectReticule.h"
+#include "game/world/CUnitBase.h"
+
 #include <algorithm>
+#include <cmath>
 
 namespace Verdania {
 
 int CUnitList::ZapCount = 0;
 
+namespace {
+
+float DistanceTo(const CUnitBase* u, float x, float y) {
+    float dx = u->mfX - x;
+    float dy = u->mfY - y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+eng::Rect Narrow(const eng::Rect& r) {
+    return {r.origin.x + r.size.width * 0.25f, r.origin.y + r.size.height * 0.25f, r.size.width * 0.5f,
+            r.size.height * 0.5f};
+}
+
+// The part of a unit's picture that a god zap must touch: the body, not the empty corners of its cell.
+eng::Rect ZapHitRect(const CUnitBase* u) {
+    eng::Rect box;
+    if (u->mpSprite != nullptr) {
+        box = u->mpSprite->getBoundingBox();
+    }
+    float x = box.origin.x;
+    float y = box.origin.y;
+    float w = box.size.width;
+    float h = box.size.height;
+    switch (u->miKindOne) {
+    case 43:
+    case 34:
+        return {x + w * 0.25f, y + h * 2.0f / 5.0f, w * 0.5f, h * 0.5f};
+    case 33:
+    case 42:
+    case 44:
+        return Narrow(box);
+    case 41:
+        return {x + w / 3.5f, y + h / 3.0f, w * 0.5f, h * 0.5f};
+    case 31:
+        return {x + w / 3.5f, y + h * 0.25f, w * 0.5f, h / 2.5f};
+    case 20:
+    case 21: {
+        eng::Rect r = Narrow(box);
+        // Seeds and eggs of the large families are drawn in bigger cells: narrow once more.
+        if (u->miKindTwo == 42 || u->miKindTwo == 43 || u->miKindTwo == 44 || u->miKindTwo == 33) {
+            r = Narrow(r);
+        }
+        return r;
+    }
+    default:
+        return box;
+    }
+}
+
+} // namespace
+
 void CUnitList::Add(CUnitBase* u) {
-    if (u == nullptr || std::find(mvUnits.begin(), mvUnits.end(), u) != mvUnits.end()) {
+    if (u == nullptr || Contains(u)) {
         return;
     }
     mvUnits.push_back(u);
@@ -16,8 +74,127 @@ void CUnitList::Add(CUnitBase* u) {
 
 void CUnitList::Remove(CUnitBase* /*u*/) {}
 
-void CUnitList::Destroy() {
-    mvUnits.clear();
+void CUnitList::Destroy() { mvUnits.clear(); }
+
+int CUnitList::CountKindOne(int k) const {
+    return static_cast<int>(
+        std::count_if(mvUnits.begin(), mvUnits.end(), [k](const CUnitBase* u) { return u->miKindOne == k; }));
+}
+
+int CUnitList::CountKindTwo(int k) const {
+    return static_cast<int>(
+        std::count_if(mvUnits.begin(), mvUnits.end(), [k](const CUnitBase* u) { return u->miKindTwo == k; }));
+}
+
+void CUnitList::ClearUnitsHaveTarget(CUnitBase* u) {
+    for (CUnitBase* member : mvUnits) {
+        if (member->mpFoodTarget == u) {
+            member->mpFoodTarget = nullptr;
+        }
+        if (member->mpFriendTarget == u) {
+            member->mpFriendTarget = nullptr;
+        }
+        if (member->mpTekiTarget == u) {
+            member->mpTekiTarget = nullptr;
+        }
+        if (member->mpFeedTarget == u) {
+            member->mpFeedTarget = nullptr;
+        }
+    }
+}
+
+void CUnitList::CheckSelected(CSelectReticule* r) {
+    if (r == nullptr) {
+        return;
+    }
+    const float ox = r->mRect.origin.x;
+    const float oy = r->mRect.origin.y;
+    for (CUnitBase* member : mvUnits) {
+        if (!r->mRect.containsPoint(eng::Vec2(member->mfX, member->mfY))) {
+            continue;
+        }
+        if (r->mpSelected == nullptr) {
+            r->mpSelected = member;
+            continue;
+        }
+        float oldDistance = DistanceTo(r->mpSelected, ox, oy);
+        float newDistance = DistanceTo(member, ox, oy);
+        if (newDistance < oldDistance) {
+            r->mpSelected = member;
+            r->mfDistance = newDistance;
+        }
+    }
+}
+
+void CUnitList::Update(float dt) {
+    // By index over the members present at the start: nothing joins a list while it is stepped, and an
+    // index stays valid even if the storage moved.
+    const std::size_t count = mvUnits.size();
+    for (std::size_t i = 0; i < count && i < mvUnits.size(); ++i) {
+        CUnitBase* member = mvUnits[i];
+        if (member->miDamaged == 1) {
+            member->UnitDamageFlash();
+            member->miDamaged = 0;
+        }
+        member->Update(dt);
+    }
+}
+
+void CUnitList::AllExitFlagOn() {
+    for (CUnitBase* member : mvUnits) {
+        member->miAlive = 0;
+        member->mfLife = -1.0f;
+    }
+}
+
+void CUnitList::CheckGodZaps(const std::vector<CGodZap*>& zaps) {
+    if (ZapCount <= 0) {
+        ZapCount = 0;
+        return;
+    }
+    for (CUnitBase* member : mvUnits) {
+        eng::Rect hit = ZapHitRect(member);
+        for (CGodZap* zap : zaps) {
+            if (!hit.containsPoint(zap->mRect.origin)) {
+                continue;
+            }
+            eng::log("TouchPoint:x=%f,y=%f", zap->mRect.origin.x, zap->mRect.origin.y);
+            eng::log("HitRect,ori:x=%f,y=%f,size:x=%f,y=%f", hit.origin.x, hit.origin.y, hit.size.width,
+                     hit.size.height);
+            zap->mbHit = true;
+            zap->mfHitY = member->mfY;
+            zap->mpUnit = member;
+            ZapCount -= 1;
+            if (ZapCount < 1) {
+                ZapCount = 0;
+                return;
+            }
+        }
+    }
+}
+
+bool CUnitList::Contains(const CUnitBase* u) const {
+    return std::find(mvUnits.begin(), mvUnits.end(), u) != mvUnits.end();
+}
+
+bool CUnitList::Erase(const CUnitBase* u) {
+    auto it = std::find(mvUnits.begin(), mvUnits.end(), u);
+    if (it == mvUnits.end()) {
+        return false;
+    }
+    mvUnits.erase(it);
+    return true;
+}
+
+void CUnitList::CompactStorage() {
+    // Shrinking to the exact size on every step would cost one allocation per list per frame; the same
+    // bound on memory (proportional to the live units) holds when spare room is only returned once it
+    // exceeds the members by a wide margin.
+    const std::size_t size = mvUnits.size();
+    if (mvUnits.capacity() > 2 * size + 16) {
+        std::vector<CUnitBase*> exact(mvUnits.begin(), mvUnits.end());
+        mvUnits.swap(exact);
+    }
 }
 
 } // namespace Verdania

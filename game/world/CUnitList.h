@@ -7,6 +7,8 @@
 namespace Verdania {
 
 class CUnitBase;
+class CSelectReticule;
+class CGodZap;
 
 class CUnitList {
 public:
@@ -17,6 +19,40 @@ public:
     /// Empties the list without touching the units.
     void Destroy();
 
+    /// Members whose `miKindOne` is k.
+    int CountKindOne(int k) const;
+    /// Members whose `miKindTwo` is k.
+    int CountKindTwo(int k) const;
+    /// Nulls every member's food, friend and enemy target that points at u.
+    void ClearUnitsHaveTarget(CUnitBase* u);
+    /// Offers every member inside the reticle's square; the one nearest the square's origin corner
+    /// wins, the earlier one on a tie.
+    void CheckSelected(CSelectReticule* r);
+    /// Steps every member in order: a pending damage flash first, then its own Update(dt).
+    void Update(float dt);
+    /// Marks every member finished (`miAlive` 0, `mfLife` -1).
+    void AllExitFlagOn();
+    /// Hit-tests the waiting god zaps against the members (counted down by `ZapCount`).
+    void CheckGodZaps(const std::vector<CGodZap*>& zaps);
+    /// Does nothing (drawing is the sprites' own).
+    void AddQuads() {}
+    /// Does nothing.
+    void AddQuads_PiP() {}
+    /// Does nothing.
+    void CullSpriteQuads() {}
+    /// Does nothing.
+    void UpdateAnimations(float) {}
+
+    /// True when u is a member.
+    bool Contains(const CUnitBase* u) const;
+    /// Removes u keeping the order of the rest; false when u is not a member.
+    bool Erase(const CUnitBase* u);
+    /// Gives spare storage back once it clearly outweighs the members, so memory follows the live units
+    /// without a reallocation on every step.
+    void CompactStorage();
+    /// Storage reserved, in members (for the compaction tests).
+    std::size_t GetCapacity() const { return mvUnits.capacity(); }
+
     /// Number of members.
     int GetCount() const { return static_cast<int>(mvUnits.size()); }
     /// Member i in insertion order (0 <= i < GetCount()).
@@ -25,7 +61,7 @@ public:
     std::vector<CUnitBase*>::const_iterator begin() const { return mvUnits.begin(); }
     std::vector<CUnitBase*>::const_iterator end() const { return mvUnits.end(); }
 
-    /// Bookkeeping of the god zap; zeroed when the shared state is initialised.
+    /// Zaps still waiting for a hit test; never below 0. Zeroed when the shared state is initialised.
     static int ZapCount;
 
 private:

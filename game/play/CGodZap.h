@@ -1,0 +1,22 @@
+// One god zap: the point the player struck and, once hit-tested, the unit under it.
+#pragma once
+
+#include "engine/base/Types.h"
+
+namespace Verdania {
+
+class CUnitBase;
+
+class CGodZap {
+public:
+    /// Origin = the zap point in world coordinates; the size is informative only.
+    eng::Rect mRect;
+    /// A unit has been hit.
+    bool mbHit = false;
+    /// y of the unit hit.
+    float mfHitY = 0.0f;
+    /// The unit hit (not owned).
+    CUnitBase* mpUnit = nullptr;
+};
+
+} // namespace Verdania

@@ -1,0 +1,31 @@
+// SILOrd (kind 116): the boss that rains Peeps and fires a nuclear bomb.
+#pragma once
+
+#include "game/app/Korvel_SpriteAnimation.h"
+#include "game/world/CUnitBase.h"
+
+#include <vector>
+
+namespace Verdania {
+
+class CUnitMarubiru : public CUnitBase {
+public:
+    CUnitMarubiru(float x, float y);
+    ~CUnitMarubiru() override;
+
+    void Update(float dt) override;
+    void UpdateAnimation(float dt) override;
+    /// Fills the class-wide tables; called once per process by the unit factory.
+    static void LoadAnimations();
+
+    /// The class's animations by animation index.
+    static std::vector<Korvel_Lib::Korvel_SpriteAnimation*> pAnimTables;
+    /// Per animation: non-zero when its playback follows the unit's speed.
+    static std::vector<int> mirgAnimHacks;
+    /// Kinds the class eats (or hunts), copied into each unit.
+    static std::vector<int> mpSharedEatList;
+    /// Kinds the class treats as enemies, copied into each unit.
+    static std::vector<int> mpSharedTekiList;
+};
+
+} // namespace Verdania

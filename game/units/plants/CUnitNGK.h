@@ -1,0 +1,25 @@
+// The Greenroof family of trees (kind 43), which drop Rawberry fruit near machines.
+#pragma once
+
+#include "game/app/Korvel_SpriteAnimation.h"
+#include "game/world/CUnitBase.h"
+
+#include <vector>
+
+namespace Verdania {
+
+class CUnitNGK : public CUnitBase {
+public:
+    CUnitNGK(int ashu, float x, float y);
+    ~CUnitNGK() override;
+
+    void Update(float dt) override;
+    void UpdateAnimation(float dt) override;
+    /// Fills the class-wide tables; called once per process by the unit factory.
+    static void LoadAnimations();
+
+    /// The class's animations by animation index.
+    static std::vector<Korvel_Lib::Korvel_SpriteAnimation*> pAnimTables;
+};
+
+} // namespace Verdania
