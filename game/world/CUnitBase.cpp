@@ -175,7 +175,7 @@ void CUnitBase::CreateFlashSprite() {
     if (mpFlashSprite == nullptr) {
         return;
     }
-    mpFlashSprite->setBlendFunc(eng::BlendFunc::ADDITIVE);
+    mpFlashSprite->setBlendFunc(eng::BlendFunc::Additive);
     mpFlashSprite->setAnchorPoint(eng::Vec2(0.0f, 0.0f));
     mpFlashSprite->setVisible(false);
     mpSprite->addChild(mpFlashSprite);

@@ -56,6 +56,10 @@ CUnitCreate* GetGLUnitCreate() {
     return g_unitCreate.get();
 }
 
+CUnitCreate::CUnitCreate() = default;
+
+CUnitCreate::~CUnitCreate() = default;
+
 void CUnitCreate::CreateUnitLists() {
     if (mbListsCreated) {
         eng::log("CUnitCreate::CreateUnitLists: lists already created, second call ignored");
@@ -64,9 +68,9 @@ void CUnitCreate::CreateUnitLists() {
     mbListsCreated = true;
     CUtil* util = getMyUtil();
 
-    // The lists live for the whole process, like the factory that made them.
-    auto make = [util](CUnitList*& mine, CUnitList*& shared, std::initializer_list<int> keys) {
-        mine = new CUnitList();
+    auto make = [this, util](CUnitList*& mine, CUnitList*& shared, std::initializer_list<int> keys) {
+        mvOwnedLists.push_back(std::make_unique<CUnitList>());
+        mine = mvOwnedLists.back().get();
         shared = mine;
         for (int key : keys) {
             util->mKindListMap[key] = mine;

@@ -2,6 +2,9 @@
 // process, creates every unit list and loads the class-wide tables of every unit class.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 namespace Verdania {
 
 class CUnitBase;
@@ -9,6 +12,11 @@ class CUnitList;
 
 class CUnitCreate {
 public:
+    CUnitCreate();
+    ~CUnitCreate();
+    CUnitCreate(const CUnitCreate&) = delete;
+    CUnitCreate& operator=(const CUnitCreate&) = delete;
+
     /// Creates the 23 lists, registers them in the shared state under every kind key, then loads the
     /// class-wide tables of every unit class. Runs once per process; a second call is refused (logged)
     /// because the class-wide kind lists are filled by appending.
@@ -48,6 +56,8 @@ public:
 
 private:
     bool mbListsCreated = false;
+    // The lists live as long as the factory, which lives until the process ends.
+    std::vector<std::unique_ptr<CUnitList>> mvOwnedLists;
 };
 
 /// Creates the factory record (every list reference null) unless it exists.

@@ -6,6 +6,7 @@
 #include "game/app/Korvel_SoundManager.h"
 #include "game/data/CLoadStage.h"
 #include "game/data/CharPara.h"
+#include "game/play/CGodZap.h"
 #include "game/world/CUnitCreate.h"
 #include "game/world/CUnitList.h"
 
