@@ -67,17 +67,19 @@ Signal marimba(float hz, float held, float velocity) {
 
 Signal bell(float hz, float held) {
     Signal out = Signal::ofSeconds(std::max(held, 0.4f) + 1.6f);
-    Oscillator modulator(Wave::Sine);
+    // A whole-number modulator keeps the partials harmonic so the bell carries a tune; one quiet
+    // inharmonic partial that dies fast gives the glassy strike.
+    Oscillator modulator(Wave::Sine), glass(Wave::Sine);
     float phase = 0.0f;
     for (std::size_t n = 0; n < out.size(); ++n) {
         float t = static_cast<float>(n) / kSampleRate;
-        float index = 2.2f * std::exp(-t / 0.3f);
-        float mod = modulator.next(hz * 3.5f) * index;
+        float index = 1.6f * std::exp(-t / 0.25f);
+        float mod = modulator.next(hz * 4.0f) * index;
         phase += hz / kSampleRate;
         phase -= std::floor(phase);
-        float s = std::sin(kTwoPi * phase + mod);
+        float s = std::sin(kTwoPi * phase + mod) + 0.3f * glass.next(hz * 2.76f) * std::exp(-t / 0.08f);
         float amp = std::min(1.0f, t / 0.002f) * std::exp(-t / 0.6f);
-        out[n] = s * amp * 0.55f;
+        out[n] = s * amp * 0.5f;
     }
     return out;
 }

@@ -1,5 +1,6 @@
 // verdania-soundgen: writes every sound effect (WAV) and music loop (MP3) the game names into a
-// resource folder. Same program, same bytes: all noise comes from fixed seeds.
+// resource folder. Same program, same bytes: all noise comes from fixed seeds, and files are made
+// independently of each other (in parallel, in any order).
 #include "tools/soundgen/EffectBank.h"
 #include "tools/soundgen/Mp3Writer.h"
 #include "tools/soundgen/MusicBank.h"
@@ -7,22 +8,50 @@
 #include "tools/soundgen/SongRenderer.h"
 #include "tools/soundgen/WavWriter.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
-bool prepareFolder(const std::filesystem::path& file) {
+// One file to make; returns "" or what went wrong.
+using Job = std::function<std::string()>;
+
+std::string prepareFolder(const std::filesystem::path& file) {
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);
-    if (error) {
-        std::fprintf(stderr, "%s: cannot create the folder: %s\n", file.parent_path().c_str(),
-                     error.message().c_str());
-        return false;
+    return error ? file.parent_path().string() + ": cannot create the folder: " + error.message() : "";
+}
+
+std::string makeEffect(const std::filesystem::path& root, const soundgen::Effect& effect, std::uint64_t seed) {
+    const std::filesystem::path path = root / effect.file;
+    soundgen::Rng rng(seed);
+    soundgen::Signal signal = effect.make(rng);
+    std::string problem = prepareFolder(path);
+    if (problem.empty() && !soundgen::WavWriter::write(path.string(), signal)) {
+        problem = path.string() + ": cannot write the effect";
     }
-    return true;
+    return problem;
+}
+
+std::string makeSong(const std::filesystem::path& root, const soundgen::Song& song) {
+    const std::filesystem::path path = root / song.file;
+    soundgen::Signal left, right;
+    std::string error;
+    if (!soundgen::SongRenderer::render(song, left, right, error)) {
+        return std::string(song.file) + ": " + error;
+    }
+    std::string problem = prepareFolder(path);
+    if (problem.empty() && !soundgen::Mp3Writer::write(path.string(), left, right)) {
+        problem = path.string() + ": cannot write the music";
+    }
+    return problem;
 }
 
 } // namespace
@@ -37,37 +66,46 @@ int main(int argc, char** argv) {
     }
     const std::filesystem::path root = argv[1];
     std::set<std::string> wanted(argv + 2, argv + argc);
-    auto isWanted = [&](const char* file) { return wanted.empty() || wanted.erase(file) > 0; };
+    const bool everything = wanted.empty();
+    // Names found are struck off, so what is left at the end was asked for but does not exist.
+    auto isWanted = [&](const char* file) { return everything || wanted.erase(file) > 0; };
 
-    int failures = 0;
+    std::vector<Job> jobs;
     std::uint64_t effectSeed = 0x5EED0000;
     for (const soundgen::Effect& effect : soundgen::EffectBank::effects()) {
         // Every effect has its own seed, so changing one recipe leaves the others' bytes alone.
-        soundgen::Rng rng(++effectSeed);
-        if (!isWanted(effect.file)) {
-            continue;
-        }
-        const std::filesystem::path path = root / effect.file;
-        soundgen::Signal signal = effect.make(rng);
-        if (!prepareFolder(path) || !soundgen::WavWriter::write(path.string(), signal)) {
-            std::fprintf(stderr, "%s: cannot write the effect\n", path.c_str());
-            ++failures;
+        const std::uint64_t seed = ++effectSeed;
+        if (isWanted(effect.file)) {
+            jobs.push_back([&root, &effect, seed] { return makeEffect(root, effect, seed); });
         }
     }
     for (const soundgen::Song& song : soundgen::MusicBank::songs()) {
-        if (!isWanted(song.file)) {
-            continue;
+        if (isWanted(song.file)) {
+            jobs.push_back([&root, &song] { return makeSong(root, song); });
         }
-        const std::filesystem::path path = root / song.file;
-        soundgen::Signal left, right;
-        std::string error;
-        if (!soundgen::SongRenderer::render(song, left, right, error)) {
-            std::fprintf(stderr, "%s: %s\n", song.file, error.c_str());
-            ++failures;
-            continue;
+    }
+
+    std::vector<std::string> problems(jobs.size());
+    std::atomic<std::size_t> next{0};
+    auto worker = [&] {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
+            problems[i] = jobs[i]();
         }
-        if (!prepareFolder(path) || !soundgen::Mp3Writer::write(path.string(), left, right)) {
-            std::fprintf(stderr, "%s: cannot write the music\n", path.c_str());
+    };
+    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, jobs.size() + 1);
+    std::vector<std::thread> pool;
+    for (std::size_t t = 1; t < threads; ++t) {
+        pool.emplace_back(worker);
+    }
+    worker();
+    for (std::thread& t : pool) {
+        t.join();
+    }
+
+    int failures = 0;
+    for (const std::string& problem : problems) {
+        if (!problem.empty()) {
+            std::fprintf(stderr, "%s\n", problem.c_str());
             ++failures;
         }
     }
