@@ -306,6 +306,11 @@ TEST_F(SoundAssets, GeneratorWritesTheSameBytesOnEveryRun) {
         command += " " + f;
     }
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    std::size_t written = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+        written += entry.is_regular_file() ? 1 : 0;
+    }
+    EXPECT_EQ(written, files.size()) << "wrote files that were not asked for";
     for (const std::string& f : files) {
         SCOPED_TRACE(f);
         std::vector<std::uint8_t> fresh = readFile(folder.path() + f);
