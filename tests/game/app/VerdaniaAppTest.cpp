@@ -6,6 +6,8 @@
 #include "game/app/Korvel_SoundManager.h"
 #include "game/app/Margin.h"
 #include "game/data/CSaveData.h"
+#include "game/data/CharPara.h"
+#include "game/data/UIStringTable.h"
 #include "game/menus/CBookScene.h"
 #include "game/menus/CChallengeScene.h"
 #include "game/menus/CSplashScene.h"
@@ -215,6 +217,29 @@ TEST_F(ScreenFlowTest, SheetsLoadOnePerFrameThenTheMarginArrives) {
         EXPECT_EQ(mpApp->mpLoadingSprite, nullptr);
     }
     EXPECT_EQ(mpApp->mvSheetNames.front(), "image/UnitsPacking/verdania_chara01.plist");
+}
+
+TEST_F(ScreenFlowTest, StartUpLoadsTheServicesAndAppliesTheSavedLanguage) {
+    // A French player's save from an earlier run.
+    CSaveData::LoadSaveData();
+    CSaveData::SetLanguage(2);
+    CSaveData::SaveSaveData();
+    CSaveData::SetLanguage(1);
+    mpAudio->clearCalls();
+
+    Step(3);
+    mpApp->mpSplash->miStepAnswer = 1;
+    Step();
+    // The language is applied after the save is read, so the saved one wins.
+    EXPECT_EQ(CSaveData::GetLagnguage(), 2);
+    EXPECT_EQ(UIStringTable::Get_UILanguage(), 2);
+    EXPECT_EQ(getMyChar()->GetRow(0).miKind, 30); // the species table was read
+    int preloadedEffects = 0;
+    for (const eng::AudioCall& call : mpAudio->calls()) {
+        preloadedEffects += call.op == eng::AudioCall::Op::PreloadEffect ? 1 : 0;
+    }
+    EXPECT_EQ(preloadedEffects, Korvel_SoundManager::kSoundEffectCount);
+    UIStringTable::Set_UILanguage(1);
 }
 
 TEST_F(ScreenFlowTest, LoadingWidthCyclesThroughOneEightySeven) {
