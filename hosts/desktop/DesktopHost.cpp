@@ -1,0 +1,257 @@
+// Window, engine services and the frame loop of the desktop game.
+#include "hosts/desktop/DesktopHost.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/ui/FontMetrics.h"
+#include "hosts/desktop/FontLibrary.h"
+#include "hosts/desktop/SdlAudioEngine.h"
+#include "hosts/desktop/SdlFontMetrics.h"
+#include "hosts/desktop/SdlRenderSink.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace desktop {
+
+/// Hands the mapper's fingers to whatever sink the game installed, if any.
+class DesktopHost::ForwardingSink final : public TouchSink {
+public:
+    explicit ForwardingSink(TouchSink*& target) : m_target(target) {}
+    void touchesBegan(const std::vector<FingerPoint>& f) override {
+        if (m_target) m_target->touchesBegan(f);
+    }
+    void touchesMoved(const std::vector<FingerPoint>& f) override {
+        if (m_target) m_target->touchesMoved(f);
+    }
+    void touchesEnded(const std::vector<FingerPoint>& f) override {
+        if (m_target) m_target->touchesEnded(f);
+    }
+    void touchesCancelled(const std::vector<FingerPoint>& f) override {
+        if (m_target) m_target->touchesCancelled(f);
+    }
+
+private:
+    TouchSink*& m_target;
+};
+
+DesktopHost::DesktopHost(HostOptions options) : m_options(std::move(options)) {}
+
+DesktopHost::~DesktopHost() { close(); }
+
+bool DesktopHost::open() {
+    const bool offscreen = !m_options.screenshotPath.empty();
+    if (offscreen && std::getenv("SDL_VIDEODRIVER") == nullptr) {
+        // A screenshot needs no display: SDL's offscreen driver draws into memory.
+        SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // The mouse is handled as the one finger; real touches come as fingers and their made-up mouse
+    // events are filtered, so SDL must not also turn the mouse into fingers.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        eng::log("verdania: SDL did not start (%s)", SDL_GetError());
+        return false;
+    }
+    m_sdlStarted = true;
+    IMG_Init(IMG_INIT_PNG);
+
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (m_options.fullscreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    m_window = SDL_CreateWindow("Verdania", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_options.width,
+                                m_options.height, flags);
+    if (m_window == nullptr) {
+        eng::log("verdania: no window (%s)", SDL_GetError());
+        return false;
+    }
+    // The software renderer draws the same pixels everywhere, which a screenshot wants.
+    if (!offscreen) {
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
+    if (m_renderer == nullptr) {
+        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (m_renderer == nullptr) {
+        eng::log("verdania: no renderer (%s)", SDL_GetError());
+        return false;
+    }
+
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->setSearchPaths({VERDANIA_RESOURCE_DIR, VERDANIA_ASSET_DIR});
+
+    m_fonts = std::make_shared<FontLibrary>();
+    eng::FontMetrics::setInstance(std::make_unique<SdlFontMetrics>(m_fonts));
+    eng::AudioEngine::setInstance(std::make_unique<SdlAudioEngine>());
+    m_sink = std::make_unique<SdlRenderSink>(m_renderer, m_fonts);
+    m_forwarder = std::make_unique<ForwardingSink>(m_touchSink);
+    m_input = std::make_unique<InputMapper>(*m_forwarder);
+
+    eng::Director* director = eng::Director::getInstance();
+    director->getView().setFrameSize(eng::Size(static_cast<float>(m_options.width), static_cast<float>(m_options.height)));
+    float dpi = 0;
+    if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0) {
+        director->getView().setDpi(dpi);
+    }
+    director->setRenderSink(m_sink.get());
+    updatePlacement();
+    return true;
+}
+
+void DesktopHost::updatePlacement() {
+    int outW = 0;
+    int outH = 0;
+    int winW = 0;
+    int winH = 0;
+    SDL_GetRendererOutputSize(m_renderer, &outW, &outH);
+    SDL_GetWindowSize(m_window, &winW, &winH);
+    if (outW <= 0 || outH <= 0 || winW <= 0 || winH <= 0) {
+        return;
+    }
+    const float frameW = static_cast<float>(m_options.width);
+    const float frameH = static_cast<float>(m_options.height);
+    m_placementScale = std::min(static_cast<float>(outW) / frameW, static_cast<float>(outH) / frameH);
+    m_placementX = (static_cast<float>(outW) - frameW * m_placementScale) / 2;
+    m_placementY = (static_cast<float>(outH) - frameH * m_placementScale) / 2;
+    m_sink->setFramePlacement(m_placementScale, m_placementX, m_placementY);
+    // Window units to output pixels (high-density screens), then output pixels to frame pixels.
+    const float dpiX = static_cast<float>(outW) / static_cast<float>(winW);
+    const float dpiY = static_cast<float>(outH) / static_cast<float>(winH);
+    m_input->setMapping(static_cast<float>(winW), static_cast<float>(winH), dpiX / m_placementScale,
+                        dpiY / m_placementScale, -m_placementX / m_placementScale, -m_placementY / m_placementScale);
+}
+
+void DesktopHost::handleWindowEvent(const SDL_WindowEvent& event, const AppCallbacks& callbacks) {
+    switch (event.event) {
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        updatePlacement();
+        break;
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        m_input->cancelAll();
+        break;
+    case SDL_WINDOWEVENT_MINIMIZED:
+        if (!m_inBackground) {
+            m_inBackground = true;
+            m_input->cancelAll();
+            if (callbacks.enterBackground) {
+                callbacks.enterBackground();
+            }
+        }
+        break;
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_SHOWN:
+        if (m_inBackground) {
+            m_inBackground = false;
+            if (callbacks.enterForeground) {
+                callbacks.enterForeground();
+            }
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+int DesktopHost::run(const AppCallbacks& callbacks) {
+    if (m_renderer == nullptr) {
+        return 1;
+    }
+    if (callbacks.launch && !callbacks.launch()) {
+        eng::log("verdania: the game did not launch");
+        return 1;
+    }
+    eng::Director* director = eng::Director::getInstance();
+    const bool fixedStep = !m_options.screenshotPath.empty();
+    if (fixedStep) {
+        m_sink->requestScreenshot(m_options.screenshotPath);
+    }
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+    long framesDrawn = 0;
+    bool running = true;
+    while (running) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) {
+            if (event.type == SDL_QUIT) {
+                running = false;
+            } else if (event.type == SDL_WINDOWEVENT) {
+                handleWindowEvent(event.window, callbacks);
+            } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
+                const bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+                SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+            } else {
+                m_input->handleEvent(event, SDL_GetModState());
+            }
+        }
+        m_input->update(SDL_GetTicks());
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double interval = director->getAnimationInterval();
+        double elapsed = static_cast<double>(now - last) / ticksPerSecond;
+        if (!fixedStep && elapsed < interval) {
+            // Vsync may be off or slower than the game's frame interval: wait out the rest.
+            SDL_Delay(static_cast<Uint32>((interval - elapsed) * 1000.0));
+            continue;
+        }
+        last = now;
+        // A screenshot steps exactly one interval per frame so the same run draws the same picture;
+        // live play follows the clock, but a stall (a dragged window) does not jump the world ahead.
+        const float dt = fixedStep ? static_cast<float>(interval) : static_cast<float>(std::min(elapsed, 0.1));
+        const bool isLastFrame = m_options.frames > 0 && framesDrawn + 1 >= m_options.frames;
+        if (!isLastFrame && fixedStep) {
+            m_sink->requestScreenshot("");
+        } else if (isLastFrame && fixedStep) {
+            m_sink->requestScreenshot(m_options.screenshotPath);
+        }
+        if (director->mainLoop(dt)) {
+            ++framesDrawn;
+        } else {
+            SDL_Delay(16); // in the background: nothing to draw
+        }
+        if (m_options.frames > 0 && framesDrawn >= m_options.frames) {
+            running = false;
+        }
+    }
+    if (fixedStep && !m_sink->screenshotWritten()) {
+        eng::log("verdania: the screenshot %s was not written", m_options.screenshotPath.c_str());
+        return 1;
+    }
+    if (fixedStep) {
+        eng::log("verdania: wrote %s after %ld frames", m_options.screenshotPath.c_str(), framesDrawn);
+    }
+    return 0;
+}
+
+void DesktopHost::close() {
+    eng::Director* director = eng::Director::getInstance();
+    // The scene's nodes may still hold sounds and fonts: end it before the services go.
+    director->reset();
+    director->setRenderSink(nullptr);
+    eng::AudioEngine::setInstance(nullptr);
+    eng::FontMetrics::setInstance(nullptr);
+    m_input.reset();
+    m_forwarder.reset();
+    m_sink.reset();
+    m_fonts.reset();
+    if (m_renderer != nullptr) {
+        SDL_DestroyRenderer(m_renderer);
+        m_renderer = nullptr;
+    }
+    if (m_window != nullptr) {
+        SDL_DestroyWindow(m_window);
+        m_window = nullptr;
+    }
+    if (m_sdlStarted) {
+        IMG_Quit();
+        SDL_Quit();
+        m_sdlStarted = false;
+    }
+}
+
+} // namespace desktop

@@ -1,0 +1,70 @@
+// The desktop game's frame: the window, the engine's services on SDL (drawing, sound, text
+// measurement), the frame loop, and the app's trips to the background and back.
+#pragma once
+
+#include "hosts/desktop/HostOptions.h"
+#include "hosts/desktop/InputMapper.h"
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+
+namespace desktop {
+
+class FontLibrary;
+class SdlRenderSink;
+
+/// Owns SDL for the life of the game. The game's frame keeps the size it had at launch (so the
+/// game's layout never changes under it); a resized or fullscreen window shows that frame scaled to
+/// fit, centred, and pointer positions are mapped back into it.
+class DesktopHost {
+public:
+    /// What the game does at launch, on entering the background and on coming back.
+    struct AppCallbacks {
+        std::function<bool()> launch;
+        std::function<void()> enterBackground;
+        std::function<void()> enterForeground;
+    };
+
+    explicit DesktopHost(HostOptions options);
+    ~DesktopHost();
+    DesktopHost(const DesktopHost&) = delete;
+    DesktopHost& operator=(const DesktopHost&) = delete;
+
+    /// Starts SDL, opens the window (offscreen and on the software renderer for a screenshot), sets
+    /// the resource folders and installs the SDL drawing, sound and text measurement in the engine.
+    /// False with a log line when no window or renderer can be had.
+    bool open();
+    /// Where the fingers go (not owned; null ignores input).
+    void setTouchSink(TouchSink* sink) { m_touchSink = sink; }
+    /// Launches the game and runs frames until the window closes or the frame count is reached;
+    /// the process exit code (1 when a requested screenshot was not written).
+    int run(const AppCallbacks& callbacks);
+
+    /// The renderer (valid after open()).
+    SDL_Renderer* renderer() const { return m_renderer; }
+
+private:
+    class ForwardingSink;
+
+    void updatePlacement();
+    void handleWindowEvent(const SDL_WindowEvent& event, const AppCallbacks& callbacks);
+    void close();
+
+    HostOptions m_options;
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_renderer = nullptr;
+    std::shared_ptr<FontLibrary> m_fonts;
+    std::unique_ptr<SdlRenderSink> m_sink;
+    std::unique_ptr<ForwardingSink> m_forwarder;
+    std::unique_ptr<InputMapper> m_input;
+    TouchSink* m_touchSink = nullptr;
+    bool m_sdlStarted = false;
+    bool m_inBackground = false;
+    float m_placementScale = 1.0f;
+    float m_placementX = 0.0f;
+    float m_placementY = 0.0f;
+};
+
+} // namespace desktop

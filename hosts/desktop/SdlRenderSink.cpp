@@ -1,0 +1,776 @@
+// Drawing the engine's commands with SDL_RenderGeometry, which every SDL renderer has (the software one
+// included), so rotation, skew, flips, corner colours and clipped fans all go one way.
+#include "hosts/desktop/SdlRenderSink.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/ui/TextLayout.h"
+#include "hosts/desktop/FontLibrary.h"
+#include "hosts/desktop/PlaceholderStyle.h"
+#include "hosts/desktop/PolygonTriangulator.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace desktop {
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+constexpr int kQuadIndices[6] = {0, 1, 2, 2, 1, 3};
+constexpr float kPlaceholderOutlinePixels = 2.0f;
+
+SDL_BlendMode toSdl(eng::BlendFunc blend) {
+    return blend == eng::BlendFunc::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+}
+
+SDL_Color toSdl(const eng::Color4B& c) {
+    return SDL_Color{c.r, c.g, c.b, c.a};
+}
+
+uint8_t modulate(uint8_t a, uint8_t b) {
+    return static_cast<uint8_t>((static_cast<unsigned>(a) * b + 127) / 255);
+}
+
+float pixelScale(const eng::AffineTransform& t) {
+    return std::sqrt(std::fabs(t.a * t.d - t.b * t.c));
+}
+
+SDL_FPoint apply(const eng::AffineTransform& t, float x, float y) {
+    const eng::Vec2 p = t.apply(eng::Vec2(x, y));
+    return SDL_FPoint{p.x, p.y};
+}
+
+SDL_Vertex vertex(SDL_FPoint p, SDL_Color c, SDL_FPoint uv = {0, 0}) {
+    return SDL_Vertex{p, c, uv};
+}
+
+void destroy(SDL_Texture*& texture) {
+    if (texture != nullptr) {
+        SDL_DestroyTexture(texture);
+        texture = nullptr;
+    }
+}
+
+// Quads for each edge of an outline in pixels, squared off at the ends so the corners close.
+void strokeOutline(const std::vector<SDL_FPoint>& outline, float width, std::vector<SDL_FPoint>& points,
+                   std::vector<int>& indices) {
+    const size_t n = outline.size();
+    const float half = width * 0.5f;
+    for (size_t i = 0; i < n; ++i) {
+        const SDL_FPoint a = outline[i];
+        const SDL_FPoint b = outline[(i + 1) % n];
+        const float dx = b.x - a.x;
+        const float dy = b.y - a.y;
+        const float length = std::sqrt(dx * dx + dy * dy);
+        if (!(length > 0.0f)) {
+            continue;
+        }
+        const float ux = dx / length * half;
+        const float uy = dy / length * half;
+        const int base = static_cast<int>(points.size());
+        points.push_back({a.x - ux - uy, a.y - uy + ux});
+        points.push_back({b.x + ux - uy, b.y + uy + ux});
+        points.push_back({a.x - ux + uy, a.y - uy - ux});
+        points.push_back({b.x + ux + uy, b.y + uy - ux});
+        for (int k : kQuadIndices) {
+            indices.push_back(base + k);
+        }
+    }
+}
+} // namespace
+
+SdlRenderSink::SdlRenderSink(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
+    : m_renderer(renderer), m_fonts(fonts), m_metrics(fonts) {}
+
+SdlRenderSink::~SdlRenderSink() {
+    for (auto& [path, picture] : m_pictures) {
+        destroy(picture.texture);
+    }
+    for (auto& [id, target] : m_targets) {
+        destroy(target.texture);
+    }
+    for (auto& [key, text] : m_texts) {
+        destroy(text.picture.texture);
+    }
+    for (Scratch& scratch : m_scratch) {
+        destroy(scratch.texture);
+    }
+    destroy(m_maskResult);
+}
+
+// ---- surfaces: the screen, render targets and the layers clips draw into ----
+
+void SdlRenderSink::bindSurface(const Surface& surface) {
+    SDL_SetRenderTarget(m_renderer, surface.texture);
+    const bool empty = surface.clipRect && (surface.clipRect->w <= 0 || surface.clipRect->h <= 0);
+    // SDL reads an empty clip rectangle as "no clipping"; draws are skipped instead (drawable()).
+    SDL_RenderSetClipRect(m_renderer, surface.clipRect && !empty ? &*surface.clipRect : nullptr);
+}
+
+void SdlRenderSink::pushSurface(Surface surface, bool clear, SDL_Color clearColor) {
+    m_surfaces.push_back(surface);
+    bindSurface(m_surfaces.back());
+    if (clear) {
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_renderer, clearColor.r, clearColor.g, clearColor.b, clearColor.a);
+        SDL_RenderClear(m_renderer);
+    }
+}
+
+void SdlRenderSink::popSurface() {
+    if (m_surfaces.size() > 1) {
+        m_surfaces.pop_back();
+        bindSurface(m_surfaces.back());
+    }
+}
+
+bool SdlRenderSink::drawable() const {
+    if (m_surfaces.empty()) {
+        return false;
+    }
+    const std::optional<SDL_Rect>& clip = m_surfaces.back().clipRect;
+    return !(clip && (clip->w <= 0 || clip->h <= 0));
+}
+
+SDL_Texture* SdlRenderSink::scratchTexture(int width, int height) {
+    for (Scratch& scratch : m_scratch) {
+        if (!scratch.inUse && scratch.width == width && scratch.height == height) {
+            scratch.inUse = true;
+            return scratch.texture;
+        }
+    }
+    SDL_Texture* texture =
+        SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (texture == nullptr) {
+        eng::log("SdlRenderSink: no %dx%d layer for a clip (%s), its content is drawn unclipped", width, height,
+                 SDL_GetError());
+        return nullptr;
+    }
+    m_scratch.push_back(Scratch{texture, width, height, true});
+    return texture;
+}
+
+void SdlRenderSink::releaseScratch(SDL_Texture* texture) {
+    for (Scratch& scratch : m_scratch) {
+        if (scratch.texture == texture) {
+            scratch.inUse = false;
+        }
+    }
+}
+
+// ---- frame ----
+
+void SdlRenderSink::beginFrame(const eng::FrameInfo& frame) {
+    m_frame = frame;
+    ++m_frameCount;
+    m_placeholders = 0;
+    m_clips.clear();
+    m_openTargets.clear();
+    for (Scratch& scratch : m_scratch) {
+        scratch.inUse = false;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    Surface screen;
+    screen.width = width;
+    screen.height = height;
+    // Design points have y up from the bottom of the design area; pixels have y down from the top.
+    screen.toPixels = m_placement.concat(
+        eng::AffineTransform{frame.scaleX, 0.0f, 0.0f, -frame.scaleY, frame.viewport.origin.x,
+                             frame.viewport.origin.y + frame.designSize.height * frame.scaleY});
+    m_surfaces.clear();
+    pushSurface(screen, true, m_clearColor);
+
+    if (m_frameCount % kTextCacheFrames == 0) {
+        for (auto it = m_texts.begin(); it != m_texts.end();) {
+            if (m_frameCount - it->second.lastFrame > kTextCacheFrames) {
+                destroy(it->second.picture.texture);
+                it = m_texts.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+void SdlRenderSink::endFrame() {
+    if ((!m_clips.empty() || !m_openTargets.empty()) && !m_warnedUnbalanced) {
+        eng::log("SdlRenderSink: a frame ended with %zu clips and %zu targets open; they are closed",
+                 m_clips.size(), m_openTargets.size());
+        m_warnedUnbalanced = true;
+    }
+    while (!m_clips.empty()) {
+        endClip();
+    }
+    while (!m_openTargets.empty()) {
+        endTarget(eng::TargetEndCommand{m_openTargets.back().id});
+    }
+    if (m_surfaces.empty()) {
+        return; // endFrame without beginFrame
+    }
+    m_surfaces.resize(1);
+    bindSurface(m_surfaces.back());
+    if (!m_screenshotPath.empty()) {
+        m_screenshotWritten = writeScreenshot(m_screenshotPath);
+        m_screenshotPath.clear();
+    }
+    SDL_RenderPresent(m_renderer);
+}
+
+bool SdlRenderSink::writeScreenshot(const std::string& path) {
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    // RGB without alpha: a window's pixels carry no meaningful alpha, and a PNG with it would look empty.
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
+    if (shot == nullptr) {
+        eng::log("SdlRenderSink: screenshot %s: no %dx%d picture (%s)", path.c_str(), width, height, SDL_GetError());
+        return false;
+    }
+    bool ok = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
+    if (!ok) {
+        eng::log("SdlRenderSink: screenshot %s: the frame could not be read (%s)", path.c_str(), SDL_GetError());
+    } else if (IMG_SavePNG(shot, path.c_str()) != 0) {
+        eng::log("SdlRenderSink: screenshot %s: not written (%s)", path.c_str(), IMG_GetError());
+        ok = false;
+    }
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+// ---- pictures ----
+
+const SdlRenderSink::Picture* SdlRenderSink::picture(const std::string& path) {
+    auto it = m_pictures.find(path);
+    if (it == m_pictures.end()) {
+        Picture loaded;
+        std::string full = path;
+        if (!eng::FileUtils::isAbsolutePath(path) && eng::FileUtils::getInstance()->isFileExist(path)) {
+            full = eng::FileUtils::getInstance()->fullPathForFilename(path);
+        }
+        if (SDL_Surface* surface = IMG_Load(full.c_str())) {
+            loaded.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+            loaded.width = surface->w;
+            loaded.height = surface->h;
+            SDL_FreeSurface(surface);
+        }
+        if (loaded.texture == nullptr) {
+            // Remembered as missing: a placeholder every frame, one log line for the whole run.
+            eng::log("SdlRenderSink: picture %s cannot be shown (%s), drawing a placeholder", path.c_str(),
+                     IMG_GetError());
+        }
+        it = m_pictures.emplace(path, loaded).first;
+    }
+    return it->second.texture != nullptr ? &it->second : nullptr;
+}
+
+SDL_FPoint SdlRenderSink::toPixel(const eng::AffineTransform& local, const eng::Vec2& p) const {
+    const eng::Vec2 q = m_surfaces.back().toPixels.concat(local).apply(p);
+    return SDL_FPoint{q.x, q.y};
+}
+
+void SdlRenderSink::drawTextured(SDL_Texture* texture, const SDL_Vertex vertices[4], eng::BlendFunc blend) {
+    SDL_SetTextureBlendMode(texture, toSdl(blend));
+    SDL_RenderGeometry(m_renderer, texture, vertices, 4, kQuadIndices, 6);
+}
+
+void SdlRenderSink::fillTriangles(const std::vector<SDL_FPoint>& points, const std::vector<int>& indices,
+                                  SDL_Color color, eng::BlendFunc blend) {
+    if (points.empty() || indices.empty()) {
+        return;
+    }
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(points.size());
+    for (const SDL_FPoint& p : points) {
+        vertices.push_back(vertex(p, color));
+    }
+    SDL_SetRenderDrawBlendMode(m_renderer, toSdl(blend));
+    SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void SdlRenderSink::drawQuad(const eng::QuadCommand& quad) {
+    if (!drawable()) {
+        return;
+    }
+    const Picture* pic = nullptr;
+    if (!quad.texturePath.empty()) {
+        pic = picture(quad.texturePath);
+        if (pic == nullptr) {
+            drawPlaceholder(quad, quad.texturePath);
+            return;
+        }
+    } else {
+        // A render target shows what was last drawn into it; one still open is not shown inside itself.
+        auto it = m_targets.find(quad.textureId);
+        if (it == m_targets.end() || it->second.texture == nullptr ||
+            std::any_of(m_openTargets.begin(), m_openTargets.end(),
+                        [&](const OpenTarget& open) { return open.id == quad.textureId; })) {
+            return;
+        }
+        pic = &it->second;
+    }
+    eng::Rect src = quad.sourceRect;
+    if (src.size.width <= 0 || src.size.height <= 0) {
+        src = eng::Rect(0, 0, static_cast<float>(pic->width), static_cast<float>(pic->height));
+    }
+    const eng::AffineTransform full = m_surfaces.back().toPixels.concat(quad.transform);
+    const eng::Rect& d = quad.destRect;
+    const float pw = static_cast<float>(pic->width);
+    const float ph = static_cast<float>(pic->height);
+    // (u, v) are across and down the upright picture; a rotated frame lies turned clockwise in the
+    // sheet, where the upright (u, v) sits at (1 - v, u).
+    auto uv = [&](float u, float v) {
+        if (quad.flipX) {
+            u = 1.0f - u;
+        }
+        if (quad.flipY) {
+            v = 1.0f - v;
+        }
+        const float su = quad.rotated ? 1.0f - v : u;
+        const float sv = quad.rotated ? u : v;
+        return SDL_FPoint{(src.origin.x + su * src.size.width) / pw, (src.origin.y + sv * src.size.height) / ph};
+    };
+    const SDL_Color color{quad.color.r, quad.color.g, quad.color.b, quad.opacity};
+    const SDL_Vertex vertices[4] = {
+        vertex(apply(full, d.getMinX(), d.getMaxY()), color, uv(0, 0)),
+        vertex(apply(full, d.getMaxX(), d.getMaxY()), color, uv(1, 0)),
+        vertex(apply(full, d.getMinX(), d.getMinY()), color, uv(0, 1)),
+        vertex(apply(full, d.getMaxX(), d.getMinY()), color, uv(1, 1)),
+    };
+    drawTextured(pic->texture, vertices, quad.blend);
+}
+
+void SdlRenderSink::drawPlaceholder(const eng::QuadCommand& quad, const std::string& name) {
+    ++m_placeholders;
+    eng::Rect d = quad.destRect;
+    if (d.size.width <= 0 || d.size.height <= 0) {
+        // A picture that never loaded has no size of its own: a small marker where it would be.
+        d = eng::Rect(d.origin.x - 8, d.origin.y - 8, 16, 16);
+    }
+    const PlaceholderStyle style = PlaceholderStyle::forName(name);
+    const eng::AffineTransform full = m_surfaces.back().toPixels.concat(quad.transform);
+    const std::vector<SDL_FPoint> corners = {apply(full, d.getMinX(), d.getMinY()), apply(full, d.getMaxX(), d.getMinY()),
+                                             apply(full, d.getMaxX(), d.getMaxY()), apply(full, d.getMinX(), d.getMaxY())};
+    const SDL_Color fill{modulate(style.fill.r, quad.color.r), modulate(style.fill.g, quad.color.g),
+                         modulate(style.fill.b, quad.color.b), modulate(style.fill.a, quad.opacity)};
+    fillTriangles(corners, {0, 1, 2, 0, 2, 3}, fill, quad.blend);
+    std::vector<SDL_FPoint> points;
+    std::vector<int> indices;
+    strokeOutline(corners, kPlaceholderOutlinePixels, points, indices);
+    SDL_Color outline = toSdl(style.outline);
+    outline.a = modulate(outline.a, quad.opacity);
+    fillTriangles(points, indices, outline, eng::BlendFunc::Normal);
+}
+
+// ---- shapes ----
+
+void SdlRenderSink::drawRect(const eng::RectCommand& rect) {
+    if (!drawable()) {
+        return;
+    }
+    const eng::AffineTransform full = m_surfaces.back().toPixels.concat(rect.transform);
+    const eng::Rect& r = rect.rect;
+    const SDL_Vertex vertices[4] = {
+        vertex(apply(full, r.getMinX(), r.getMaxY()), toSdl(rect.topLeft)),
+        vertex(apply(full, r.getMaxX(), r.getMaxY()), toSdl(rect.topRight)),
+        vertex(apply(full, r.getMinX(), r.getMinY()), toSdl(rect.bottomLeft)),
+        vertex(apply(full, r.getMaxX(), r.getMinY()), toSdl(rect.bottomRight)),
+    };
+    SDL_SetRenderDrawBlendMode(m_renderer, toSdl(rect.blend));
+    SDL_RenderGeometry(m_renderer, nullptr, vertices, 4, kQuadIndices, 6);
+}
+
+void SdlRenderSink::drawPolygon(const eng::PolygonCommand& polygon) {
+    if (!drawable() || polygon.points.size() < 2) {
+        return;
+    }
+    const eng::AffineTransform full = m_surfaces.back().toPixels.concat(polygon.transform);
+    std::vector<SDL_FPoint> outline;
+    outline.reserve(polygon.points.size());
+    for (const eng::Vec2& p : polygon.points) {
+        outline.push_back(apply(full, p.x, p.y));
+    }
+    if (polygon.fill.a > 0) {
+        std::vector<int> indices;
+        for (const PolygonTriangulator::Triangle& t : PolygonTriangulator::triangulate(polygon.points)) {
+            indices.insert(indices.end(), t.begin(), t.end());
+        }
+        fillTriangles(outline, indices, toSdl(polygon.fill), polygon.blend);
+    }
+    if (polygon.borderWidth > 0 && polygon.border.a > 0) {
+        std::vector<SDL_FPoint> points;
+        std::vector<int> indices;
+        strokeOutline(outline, polygon.borderWidth * pixelScale(full), points, indices);
+        fillTriangles(points, indices, toSdl(polygon.border), polygon.blend);
+    }
+}
+
+// ---- text ----
+
+const SdlRenderSink::Picture* SdlRenderSink::textPicture(TTF_Font* font, const std::string& fontFile,
+                                                          int pixelSize, const std::string& line) {
+    std::string key = fontFile;
+    key += '\x1f';
+    key += std::to_string(pixelSize);
+    key += '\x1f';
+    key += line;
+    auto it = m_texts.find(key);
+    if (it == m_texts.end()) {
+        TextPicture text;
+        // White, so one picture serves every colour and opacity through the vertex colour.
+        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255})) {
+            text.picture.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+            text.picture.width = surface->w;
+            text.picture.height = surface->h;
+            SDL_FreeSurface(surface);
+        }
+        it = m_texts.emplace(std::move(key), text).first;
+    }
+    it->second.lastFrame = m_frameCount;
+    return it->second.picture.texture != nullptr ? &it->second.picture : nullptr;
+}
+
+void SdlRenderSink::drawText(const eng::TextCommand& text) {
+    if (!drawable() || text.text.empty() || !(text.fontSize > 0)) {
+        return;
+    }
+    const eng::AffineTransform full = m_surfaces.back().toPixels.concat(text.transform);
+    const float scale = pixelScale(full);
+    const int pixelSize = static_cast<int>(std::lround(text.fontSize * scale));
+    if (pixelSize < 1) {
+        return;
+    }
+    TTF_Font* font = m_fonts->font(text.fontFile, std::min(pixelSize, FontLibrary::kMaxPixelSize));
+    if (font == nullptr) {
+        return;
+    }
+    const float lineHeight =
+        text.lineHeight > 0 ? text.lineHeight : m_metrics.defaultLineHeight(text.fontFile, text.fontSize);
+    const eng::TextLayout layout = eng::TextLayout::layout(text.text, text.fontFile, text.fontSize, lineHeight,
+                                                           text.dimensions.width, m_metrics);
+    const float boxWidth = text.dimensions.width > 0 ? text.dimensions.width : layout.size.width;
+    const float boxHeight = text.dimensions.height > 0 ? text.dimensions.height : layout.size.height;
+    const float blockHeight = layout.size.height;
+    float top = boxHeight;
+    if (text.vAlignment == eng::TextVAlignment::Center) {
+        top = (boxHeight + blockHeight) * 0.5f;
+    } else if (text.vAlignment == eng::TextVAlignment::Bottom) {
+        top = blockHeight;
+    }
+    // Local points per pixel of the picture TTF made at this size.
+    const float pointsPerPixel = text.fontSize / static_cast<float>(pixelSize);
+    const SDL_Color color = toSdl(text.color);
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        const std::string& line = layout.lines[i];
+        if (line.empty()) {
+            continue;
+        }
+        const Picture* pic = textPicture(font, text.fontFile, pixelSize, line);
+        if (pic == nullptr) {
+            continue;
+        }
+        const float w = static_cast<float>(pic->width) * pointsPerPixel;
+        const float h = static_cast<float>(pic->height) * pointsPerPixel;
+        float x = 0;
+        if (text.hAlignment == eng::TextHAlignment::Center) {
+            x = (boxWidth - w) * 0.5f;
+        } else if (text.hAlignment == eng::TextHAlignment::Right) {
+            x = boxWidth - w;
+        }
+        const float lineTop = top - static_cast<float>(i) * lineHeight;
+        const float glyphTop = lineTop - (lineHeight - h) * 0.5f;
+        const SDL_Vertex vertices[4] = {
+            vertex(apply(full, x, glyphTop), color, {0, 0}),
+            vertex(apply(full, x + w, glyphTop), color, {1, 0}),
+            vertex(apply(full, x, glyphTop - h), color, {0, 1}),
+            vertex(apply(full, x + w, glyphTop - h), color, {1, 1}),
+        };
+        drawTextured(pic->texture, vertices, eng::BlendFunc::Normal);
+    }
+}
+
+// ---- clips ----
+
+std::vector<SDL_FPoint> SdlRenderSink::clipOutline(const eng::ClipBeginCommand& clip) const {
+    const eng::AffineTransform full = m_surfaces.back().toPixels.concat(clip.transform);
+    std::vector<SDL_FPoint> outline;
+    if (clip.kind == eng::StencilKind::Circle) {
+        for (int i = 0; i < kCircleSegments; ++i) {
+            const float angle = 2.0f * kPi * static_cast<float>(i) / kCircleSegments;
+            outline.push_back(apply(full, clip.center.x + clip.radius * std::cos(angle),
+                                    clip.center.y + clip.radius * std::sin(angle)));
+        }
+    } else {
+        const eng::Rect& r = clip.rect;
+        outline = {apply(full, r.getMinX(), r.getMinY()), apply(full, r.getMaxX(), r.getMinY()),
+                   apply(full, r.getMaxX(), r.getMaxY()), apply(full, r.getMinX(), r.getMaxY())};
+    }
+    return outline;
+}
+
+void SdlRenderSink::beginClip(const eng::ClipBeginCommand& command) {
+    if (m_surfaces.empty()) {
+        return;
+    }
+    Clip clip;
+    clip.command = command;
+    clip.surfaceDepth = m_surfaces.size();
+    clip.targetDepth = m_openTargets.size();
+    clip.previousClipRect = m_surfaces.back().clipRect;
+    const Surface parent = m_surfaces.back();
+    const eng::AffineTransform full = parent.toPixels.concat(command.transform);
+    const bool axisAligned = full.b == 0.0f && full.c == 0.0f;
+
+    if (command.kind == eng::StencilKind::Rect && !command.inverted && axisAligned) {
+        const eng::Rect box = full.applyRect(command.rect);
+        const int x0 = static_cast<int>(std::lround(box.getMinX()));
+        const int y0 = static_cast<int>(std::lround(box.getMinY()));
+        const int x1 = static_cast<int>(std::lround(box.getMaxX()));
+        const int y1 = static_cast<int>(std::lround(box.getMaxY()));
+        SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        if (parent.clipRect) {
+            SDL_Rect narrowed{0, 0, 0, 0};
+            if (SDL_IntersectRect(&rect, &*parent.clipRect, &narrowed) == SDL_TRUE) {
+                rect = narrowed;
+            } else {
+                rect = SDL_Rect{0, 0, 0, 0};
+            }
+        }
+        clip.mode = ClipMode::Scissor;
+        m_surfaces.back().clipRect = rect;
+        bindSurface(m_surfaces.back());
+        m_clips.push_back(clip);
+        return;
+    }
+
+    clip.mode = command.kind == eng::StencilKind::Node || command.inverted ? ClipMode::Mask : ClipMode::Shape;
+    Surface layer = parent;
+    if (command.kind == eng::StencilKind::Node) {
+        clip.mask = scratchTexture(parent.width, parent.height);
+        clip.inStencil = true;
+        layer.texture = clip.mask;
+    } else {
+        clip.content = scratchTexture(parent.width, parent.height);
+        layer.texture = clip.content;
+    }
+    if (layer.texture == nullptr) {
+        // No layer to clip in: the content draws unclipped rather than not at all.
+        clip.mode = ClipMode::Scissor;
+        m_clips.push_back(clip);
+        return;
+    }
+    m_clips.push_back(clip);
+    pushSurface(layer, true, SDL_Color{0, 0, 0, 0});
+}
+
+void SdlRenderSink::endClipStencil() {
+    if (m_clips.empty() || !m_clips.back().inStencil) {
+        return;
+    }
+    Clip& clip = m_clips.back();
+    while (m_surfaces.size() > clip.surfaceDepth) {
+        popSurface();
+    }
+    clip.inStencil = false;
+    clip.content = scratchTexture(m_surfaces.back().width, m_surfaces.back().height);
+    if (clip.content == nullptr) {
+        return;
+    }
+    Surface layer = m_surfaces.back();
+    layer.texture = clip.content;
+    pushSurface(layer, true, SDL_Color{0, 0, 0, 0});
+}
+
+void SdlRenderSink::endClip() {
+    if (m_clips.empty()) {
+        if (!m_warnedUnbalanced) {
+            eng::log("SdlRenderSink: a clip was closed that was never opened");
+            m_warnedUnbalanced = true;
+        }
+        return;
+    }
+    const Clip clip = m_clips.back();
+    m_clips.pop_back();
+    // Back to the surface the clip was opened on (a target left open inside the clip closes too).
+    m_openTargets.resize(std::min(m_openTargets.size(), clip.targetDepth));
+    while (m_surfaces.size() > clip.surfaceDepth) {
+        popSurface();
+    }
+    switch (clip.mode) {
+    case ClipMode::Scissor:
+        m_surfaces.back().clipRect = clip.previousClipRect;
+        bindSurface(m_surfaces.back());
+        break;
+    case ClipMode::Shape:
+        compositeShape(clip);
+        break;
+    case ClipMode::Mask:
+        compositeMask(clip);
+        break;
+    }
+    releaseScratch(clip.mask);
+    releaseScratch(clip.content);
+}
+
+void SdlRenderSink::fillShape(const eng::ClipBeginCommand& clip, SDL_Color color) {
+    const std::vector<SDL_FPoint> outline = clipOutline(clip);
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i) {
+        indices.insert(indices.end(), {0, i, i + 1});
+    }
+    fillTriangles(outline, indices, color, eng::BlendFunc::Normal);
+}
+
+void SdlRenderSink::compositeShape(const Clip& clip) {
+    if (clip.content == nullptr || !drawable()) {
+        return;
+    }
+    const Surface& parent = m_surfaces.back();
+    const std::vector<SDL_FPoint> outline = clipOutline(clip.command);
+    // The clipped content lies in a layer of the parent's size, so a point's texture coordinate is
+    // its pixel position over that size: the fan shows exactly what was drawn under it.
+    std::vector<SDL_Vertex> vertices;
+    const SDL_Color white{255, 255, 255, 255};
+    for (const SDL_FPoint& p : outline) {
+        vertices.push_back(vertex(p, white,
+                                  {p.x / static_cast<float>(parent.width), p.y / static_cast<float>(parent.height)}));
+    }
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) {
+        indices.insert(indices.end(), {0, i, i + 1});
+    }
+    SDL_SetTextureBlendMode(clip.content, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(m_renderer, clip.content, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void SdlRenderSink::compositeMask(const Clip& clip) {
+    if (clip.content == nullptr || !drawable()) {
+        return;
+    }
+    const Surface parent = m_surfaces.back();
+    const int w = parent.width;
+    const int h = parent.height;
+    SDL_Texture* mask = clip.mask;
+    if (mask == nullptr) {
+        // An inverted rectangle or circle: its mask is the shape itself, drawn opaque.
+        mask = scratchTexture(w, h);
+        if (mask == nullptr) {
+            return;
+        }
+        Surface layer = parent;
+        layer.texture = mask;
+        layer.clipRect.reset();
+        pushSurface(layer, true, SDL_Color{0, 0, 0, 0});
+        fillShape(clip.command, SDL_Color{255, 255, 255, 255});
+        popSurface();
+    }
+    std::vector<uint32_t> maskPixels(static_cast<size_t>(w) * static_cast<size_t>(h));
+    std::vector<uint32_t> pixels(maskPixels.size());
+    SDL_SetRenderTarget(m_renderer, mask);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, maskPixels.data(), w * 4);
+    SDL_SetRenderTarget(m_renderer, clip.content);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
+    bindSurface(parent);
+    if (mask != clip.mask) {
+        releaseScratch(mask);
+    }
+
+    // A stencil pixel counts when its alpha exceeds the threshold; with no alpha test (threshold 1)
+    // every pixel the stencil covered counts, as far as a covered pixel can be told from an empty one.
+    const float threshold = clip.command.kind == eng::StencilKind::Node ? clip.command.alphaThreshold : 0.0f;
+    const uint32_t limit = threshold >= 1.0f ? 0u : static_cast<uint32_t>(std::max(0.0f, threshold) * 255.0f);
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        const bool inside = (maskPixels[i] >> 24) > limit;
+        if (inside == clip.command.inverted) {
+            pixels[i] = 0;
+            continue;
+        }
+        // Drawing onto a clear layer leaves colours multiplied by their alpha; undo that so the
+        // composite below does not darken soft edges twice.
+        const uint32_t a = pixels[i] >> 24;
+        if (a > 0 && a < 255) {
+            auto channel = [&](int shift) { return std::min(255u, ((pixels[i] >> shift) & 0xFFu) * 255u / a); };
+            pixels[i] = (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
+        }
+    }
+    if (m_maskResult == nullptr || m_maskResultWidth != w || m_maskResultHeight != h) {
+        destroy(m_maskResult);
+        m_maskResult = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        m_maskResultWidth = w;
+        m_maskResultHeight = h;
+        if (m_maskResult == nullptr) {
+            return;
+        }
+    }
+    SDL_UpdateTexture(m_maskResult, nullptr, pixels.data(), w * 4);
+    SDL_SetTextureBlendMode(m_maskResult, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopy(m_renderer, m_maskResult, nullptr, nullptr);
+}
+
+// ---- render targets ----
+
+void SdlRenderSink::beginTarget(const eng::TargetBeginCommand& target) {
+    if (m_surfaces.empty()) {
+        return;
+    }
+    const int w = static_cast<int>(std::lround(target.pixelSize.width));
+    const int h = static_cast<int>(std::lround(target.pixelSize.height));
+    Picture& pic = m_targets[target.targetId];
+    bool fresh = false;
+    if (w > 0 && h > 0 && (pic.texture == nullptr || pic.width != w || pic.height != h)) {
+        destroy(pic.texture);
+        pic.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        pic.width = w;
+        pic.height = h;
+        fresh = true;
+        if (pic.texture == nullptr) {
+            eng::log("SdlRenderSink: render target %u of %dx%d not made (%s)", target.targetId, w, h,
+                     SDL_GetError());
+        }
+    }
+    m_openTargets.push_back(OpenTarget{target.targetId, m_surfaces.size(), m_clips.size()});
+    Surface surface;
+    if (w <= 0 || h <= 0 || pic.texture == nullptr) {
+        // Nothing to draw into: keep the nesting, draw nothing until the target ends.
+        surface = m_surfaces.back();
+        surface.clipRect = SDL_Rect{0, 0, 0, 0};
+        pushSurface(surface, false, SDL_Color{});
+        return;
+    }
+    surface.texture = pic.texture;
+    surface.width = w;
+    surface.height = h;
+    // The target's own pixels have y up like design points; the texture's rows run top down.
+    surface.toPixels = eng::AffineTransform{1, 0, 0, -1, 0, static_cast<float>(h)}.concat(target.transform);
+    pushSurface(surface, target.clear || fresh, fresh && !target.clear ? SDL_Color{0, 0, 0, 0} : toSdl(target.clearColor));
+}
+
+void SdlRenderSink::endTarget(const eng::TargetEndCommand& target) {
+    (void)target;
+    if (m_openTargets.empty()) {
+        if (!m_warnedUnbalanced) {
+            eng::log("SdlRenderSink: a render target was ended that was never begun");
+            m_warnedUnbalanced = true;
+        }
+        return;
+    }
+    // Clips opened inside the target and left open close with it.
+    const OpenTarget open = m_openTargets.back();
+    while (m_clips.size() > open.clipDepth) {
+        endClip();
+    }
+    m_openTargets.pop_back();
+    while (m_surfaces.size() > open.surfaceDepth) {
+        popSurface();
+    }
+}
+
+} // namespace desktop

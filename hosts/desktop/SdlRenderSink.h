@@ -1,0 +1,153 @@
+// The engine's draw commands on SDL2's renderer: sprites, colour and gradient layers, polygons, text,
+// clips and off-screen targets, on any SDL renderer including the software one used offscreen.
+#pragma once
+
+#include "engine/render/RenderSink.h"
+#include "hosts/desktop/FontLibrary.h"
+#include "hosts/desktop/SdlFontMetrics.h"
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+/// Draws frames with an SDL_Renderer it does not own. Pictures are loaded on first use through
+/// SDL2_image and kept; a picture that cannot be loaded is drawn as a placeholder (PlaceholderStyle)
+/// over the cell the sprite would cover, and named once in the log. Every clip shape works on the
+/// software renderer: an axis-aligned rectangle through the renderer's clip rectangle, a circle or a
+/// turned rectangle by drawing the clipped content as a textured fan, and a node-shaped or inverted
+/// stencil by masking the content with the stencil's pixels.
+class SdlRenderSink final : public eng::RenderSink {
+public:
+    /// Segments of the triangle fan that stands for a circular clip.
+    static constexpr int kCircleSegments = 48;
+    /// Text pictures not drawn for this many frames are freed.
+    static constexpr uint64_t kTextCacheFrames = 120;
+
+    SdlRenderSink(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts);
+    ~SdlRenderSink() override;
+    SdlRenderSink(const SdlRenderSink&) = delete;
+    SdlRenderSink& operator=(const SdlRenderSink&) = delete;
+
+    void beginFrame(const eng::FrameInfo& frame) override;
+    void drawQuad(const eng::QuadCommand& quad) override;
+    void drawRect(const eng::RectCommand& rect) override;
+    void drawPolygon(const eng::PolygonCommand& polygon) override;
+    void drawText(const eng::TextCommand& text) override;
+    void beginClip(const eng::ClipBeginCommand& clip) override;
+    void endClipStencil() override;
+    void endClip() override;
+    void beginTarget(const eng::TargetBeginCommand& target) override;
+    void endTarget(const eng::TargetEndCommand& target) override;
+    /// Closes what the frame left open, writes a requested screenshot, then presents.
+    void endFrame() override;
+
+    /// The colour the screen is cleared to before each frame (the letterbox shows it until the game
+    /// covers it).
+    void setClearColor(SDL_Color color) { m_clearColor = color; }
+    /// Where the game's frame lands in the renderer's output: pixels of the output per frame pixel and
+    /// the output pixel of the frame's top-left corner (a window resized after launch).
+    void setFramePlacement(float scale, float offsetX, float offsetY) {
+        m_placement = eng::AffineTransform{scale, 0, 0, scale, offsetX, offsetY};
+    }
+    /// Asks for the next finished frame to be written to a PNG file before it is presented.
+    void requestScreenshot(std::string path) {
+        m_screenshotPath = std::move(path);
+        m_screenshotWritten = false;
+    }
+    /// True when a screenshot was requested and the last one written succeeded.
+    bool screenshotWritten() const { return m_screenshotWritten; }
+    /// Placeholders drawn in the current (or last) frame.
+    int placeholdersDrawn() const { return m_placeholders; }
+
+private:
+    struct Surface {
+        SDL_Texture* texture = nullptr;  // null: the screen
+        eng::AffineTransform toPixels;   // design points to this surface's pixels (y down)
+        int width = 0;
+        int height = 0;
+        std::optional<SDL_Rect> clipRect;
+    };
+    enum class ClipMode { Scissor, Shape, Mask };
+    struct Clip {
+        ClipMode mode = ClipMode::Scissor;
+        eng::ClipBeginCommand command;
+        std::optional<SDL_Rect> previousClipRect;
+        SDL_Texture* mask = nullptr;     // Mask mode: the stencil's pixels
+        SDL_Texture* content = nullptr;  // Shape and Mask modes: the clipped content
+        bool inStencil = false;
+        size_t surfaceDepth = 0;         // surfaces open before the clip
+        size_t targetDepth = 0;          // targets open before the clip
+    };
+    struct OpenTarget {
+        uint32_t id = 0;
+        size_t surfaceDepth = 0;         // surfaces open before the target
+        size_t clipDepth = 0;            // clips open before the target
+    };
+    struct Picture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    struct TextPicture {
+        Picture picture;
+        uint64_t lastFrame = 0;
+    };
+
+    Surface& current() { return m_surfaces.back(); }
+    void bindSurface(const Surface& surface);
+    void pushSurface(Surface surface, bool clear, SDL_Color clearColor);
+    void popSurface();
+    bool drawable() const;
+    SDL_Texture* scratchTexture(int width, int height);
+    void releaseScratch(SDL_Texture* texture);
+    bool writeScreenshot(const std::string& path);
+    const Picture* textPicture(TTF_Font* font, const std::string& fontFile, int pixelSize, const std::string& line);
+    const Picture* picture(const std::string& path);
+    void drawPlaceholder(const eng::QuadCommand& quad, const std::string& name);
+    void drawTextured(SDL_Texture* texture, const SDL_Vertex vertices[4], eng::BlendFunc blend);
+    void fillTriangles(const std::vector<SDL_FPoint>& points, const std::vector<int>& indices, SDL_Color color,
+                       eng::BlendFunc blend);
+    void fillShape(const eng::ClipBeginCommand& clip, SDL_Color color);
+    void compositeShape(const Clip& clip);
+    void compositeMask(const Clip& clip);
+    std::vector<SDL_FPoint> clipOutline(const eng::ClipBeginCommand& clip) const;
+    SDL_FPoint toPixel(const eng::AffineTransform& local, const eng::Vec2& p) const;
+
+    SDL_Renderer* m_renderer;
+    std::shared_ptr<FontLibrary> m_fonts;
+    SdlFontMetrics m_metrics;
+    eng::FrameInfo m_frame;
+    uint64_t m_frameCount = 0;
+    eng::AffineTransform m_placement;
+    SDL_Color m_clearColor{0, 0, 0, 255};
+    std::vector<Surface> m_surfaces;
+    std::vector<Clip> m_clips;
+    std::vector<OpenTarget> m_openTargets;
+    std::map<std::string, Picture> m_pictures;      // a null texture: could not be loaded
+    std::map<uint32_t, Picture> m_targets;
+    std::map<std::string, TextPicture> m_texts;
+    struct Scratch {
+        SDL_Texture* texture;
+        int width;
+        int height;
+        bool inUse;
+    };
+    std::vector<Scratch> m_scratch;
+    SDL_Texture* m_maskResult = nullptr;
+    int m_maskResultWidth = 0;
+    int m_maskResultHeight = 0;
+    std::string m_screenshotPath;
+    bool m_screenshotWritten = false;
+    int m_placeholders = 0;
+    bool m_warnedUnbalanced = false;
+};
+
+} // namespace desktop

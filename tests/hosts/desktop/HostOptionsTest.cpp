@@ -1,0 +1,50 @@
+// The desktop game's command line.
+#include "hosts/desktop/HostOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using desktop::HostOptions;
+
+TEST(HostOptions, ReadsEveryFlag) {
+    const HostOptions o = HostOptions::parse(
+        {"--screenshot", "out.png", "--frames", "30", "--world", "21", "--size", "800x600", "--fullscreen"});
+    EXPECT_EQ(o.error, "");
+    EXPECT_EQ(o.screenshotPath, "out.png");
+    EXPECT_EQ(o.frames, 30);
+    EXPECT_EQ(o.worldStage, 21);
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 600);
+    EXPECT_TRUE(o.fullscreen);
+    EXPECT_FALSE(o.help);
+}
+
+TEST(HostOptions, DefaultsToTheGamesFrameAndAFewSecondsForAScreenshot) {
+    const HostOptions plain = HostOptions::parse({});
+    EXPECT_EQ(plain.width, 1280);
+    EXPECT_EQ(plain.height, 800);
+    EXPECT_EQ(plain.frames, -1);
+    EXPECT_EQ(HostOptions::parse({"--screenshot", "a.png"}).frames, HostOptions::kDefaultScreenshotFrames);
+    EXPECT_TRUE(HostOptions::parse({"--help"}).help);
+}
+
+TEST(HostOptions, RefusesBadCommandLines) {
+    // Columns: arguments, text the error must contain.
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--frames"}, "--frames needs a value"},
+        {{"--frames", "0"}, "bad value '0' for --frames"},
+        {{"--frames", "12x"}, "bad value '12x'"},
+        {{"--world", "-1"}, "bad value '-1' for --world"},
+        {{"--size", "1280"}, "bad value '1280' for --size"},
+        {{"--size", "10x10"}, "bad value '10x10'"},
+        {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--colour"}, "unknown option '--colour'"},
+    };
+    for (const auto& [args, message] : cases) {
+        const HostOptions o = HostOptions::parse(args);
+        EXPECT_NE(o.error.find(message), std::string::npos) << args.front() << ": got '" << o.error << "'";
+    }
+}
+
+} // namespace

@@ -1,0 +1,378 @@
+// The engine's draw commands on SDL's software renderer, checked pixel by pixel.
+#include "hosts/desktop/SdlRenderSink.h"
+
+#include "engine/base/Log.h"
+#include "hosts/desktop/FontLibrary.h"
+#include "hosts/desktop/PlaceholderStyle.h"
+#include "tests/engine/support/TempFolder.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using namespace eng;
+using desktop::SdlRenderSink;
+
+constexpr int kSize = 100;
+
+// A 100 x 100 frame showing a 100 x 100 design area one point per pixel, y up.
+class SdlRenderSinkTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+        fonts = std::make_shared<desktop::FontLibrary>();
+        sink = std::make_unique<SdlRenderSink>(renderer, fonts);
+        frame.designSize = Size(kSize, kSize);
+        frame.frameSize = Size(kSize, kSize);
+        frame.viewport = Rect(0, 0, kSize, kSize);
+    }
+    void TearDown() override {
+        sink.reset();
+        fonts.reset();
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+
+    // The pixel at design point (x, y) (y up) of the last frame, as 0xRRGGBB.
+    uint32_t at(int x, int y) const {
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) + (kSize - 1 - y) * surface->pitch;
+        return reinterpret_cast<const uint32_t*>(row)[x] & 0xFFFFFFu;
+    }
+
+    // A picture of 2 x 2 cells of 8 pixels: red top left, green top right, blue bottom left, white
+    // bottom right, so every turn and mirror shows.
+    std::string quadrantPicture() {
+        SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+        const uint32_t colours[4] = {0xFFFF0000u, 0xFF00FF00u, 0xFF0000FFu, 0xFFFFFFFFu};
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pic->pixels) + y * pic->pitch)[x] =
+                    colours[(y / 8) * 2 + x / 8];
+            }
+        }
+        const std::string path = folder.path() + "quadrants.png";
+        IMG_SavePNG(pic, path.c_str());
+        SDL_FreeSurface(pic);
+        return path;
+    }
+
+    QuadCommand pictureQuad(const std::string& path, Rect dest) {
+        QuadCommand q;
+        q.texturePath = path;
+        q.sourceRect = Rect(0, 0, 16, 16);
+        q.destRect = dest;
+        return q;
+    }
+
+    RectCommand fill(Rect r, Color4B c) {
+        RectCommand cmd;
+        cmd.rect = r;
+        cmd.bottomLeft = cmd.bottomRight = cmd.topLeft = cmd.topRight = c;
+        return cmd;
+    }
+
+    engtest::TempFolder folder;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::shared_ptr<desktop::FontLibrary> fonts;
+    std::unique_ptr<SdlRenderSink> sink;
+    FrameInfo frame;
+};
+
+TEST_F(SdlRenderSinkTest, QuadsShowTheirPictureTurnedAndMirroredAsAsked) {
+    const std::string path = quadrantPicture();
+    // Columns: what the quad asks for, then the colours seen at the design area's top-left, top-right,
+    // bottom-left and bottom-right quarters.
+    struct Case {
+        const char* name;
+        bool flipX, flipY, rotated;
+        AffineTransform transform;
+        uint32_t tl, tr, bl, br;
+    };
+    const Case cases[] = {
+        {"upright", false, false, false, {}, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF},
+        {"flip x", true, false, false, {}, 0x00FF00, 0xFF0000, 0xFFFFFF, 0x0000FF},
+        {"flip y", false, true, false, {}, 0x0000FF, 0xFFFFFF, 0xFF0000, 0x00FF00},
+        // Stored turned clockwise: turned back, the sheet's top-right cell is the upright top-left one.
+        {"rotated frame", false, false, true, {}, 0x00FF00, 0xFFFFFF, 0xFF0000, 0x0000FF},
+        // A node turned 90 degrees clockwise about the centre of the area.
+        {"node turned", false, false, false,
+         AffineTransform::translation(50, 50).concat(AffineTransform::rotationClockwise(90)).concat(
+             AffineTransform::translation(-50, -50)),
+         0x0000FF, 0xFF0000, 0xFFFFFF, 0x00FF00},
+    };
+    for (const Case& c : cases) {
+        sink->beginFrame(frame);
+        QuadCommand q = pictureQuad(path, Rect(0, 0, kSize, kSize));
+        q.flipX = c.flipX;
+        q.flipY = c.flipY;
+        q.rotated = c.rotated;
+        q.transform = c.transform;
+        sink->drawQuad(q);
+        sink->endFrame();
+        EXPECT_EQ(at(25, 75), c.tl) << c.name;
+        EXPECT_EQ(at(75, 75), c.tr) << c.name;
+        EXPECT_EQ(at(25, 25), c.bl) << c.name;
+        EXPECT_EQ(at(75, 25), c.br) << c.name;
+    }
+}
+
+TEST_F(SdlRenderSinkTest, ColourOpacityAndAdditiveBlendingModulateThePicture) {
+    const std::string path = quadrantPicture();
+    sink->setClearColor(SDL_Color{0, 0, 100, 255});
+    sink->beginFrame(frame);
+    QuadCommand tinted = pictureQuad(path, Rect(0, 0, 50, 100));
+    tinted.color = Color3B(255, 0, 0); // white cell shows red, green cell shows black
+    sink->drawQuad(tinted);
+    QuadCommand faint = pictureQuad(path, Rect(50, 0, 50, 100));
+    faint.opacity = 128;
+    sink->drawQuad(faint);
+    sink->endFrame();
+    EXPECT_EQ(at(10, 75), 0xFF0000u);   // red cell, red tint
+    EXPECT_EQ(at(40, 25), 0xFF0000u);   // white cell tinted red
+    EXPECT_EQ(at(40, 75), 0x000000u);   // green cell tinted red
+    // Half of white over the dark blue clear colour.
+    const uint32_t half = at(90, 25);
+    EXPECT_NEAR(static_cast<int>(half >> 16), 128, 2);
+    EXPECT_NEAR(static_cast<int>(half & 0xFF), 178, 2);
+
+    sink->beginFrame(frame);
+    sink->drawRect(fill(Rect(0, 0, kSize, kSize), Color4B(100, 0, 0, 255)));
+    QuadCommand glow = pictureQuad(path, Rect(0, 0, kSize, kSize));
+    glow.color = Color3B(100, 100, 100);
+    glow.blend = BlendFunc::Additive;
+    sink->drawQuad(glow);
+    sink->endFrame();
+    EXPECT_NEAR(static_cast<int>(at(75, 25) >> 16), 200, 2); // white × 100 added to red 100
+    EXPECT_NEAR(static_cast<int>((at(75, 25) >> 8) & 0xFF), 100, 2);
+}
+
+TEST_F(SdlRenderSinkTest, AMissingPictureIsAnOutlinedPlaceholderOfItsCellLoggedOnce) {
+    LogCapture log;
+    const desktop::PlaceholderStyle style = desktop::PlaceholderStyle::forName("mush_walk_01.png");
+    for (int frameNo = 0; frameNo < 2; ++frameNo) {
+        sink->beginFrame(frame);
+        sink->drawQuad(pictureQuad(folder.path() + "image/mush_walk_01.png", Rect(20, 20, 40, 30)));
+        sink->endFrame();
+        EXPECT_EQ(sink->placeholdersDrawn(), 1);
+    }
+    const auto over = [](uint8_t fill, uint8_t alpha) { return (fill * alpha + 127) / 255; }; // over black
+    const uint32_t inside = at(40, 35);
+    EXPECT_NEAR(static_cast<int>(inside >> 16), over(style.fill.r, style.fill.a), 2);
+    EXPECT_NEAR(static_cast<int>((inside >> 8) & 0xFF), over(style.fill.g, style.fill.a), 2);
+    EXPECT_NEAR(static_cast<int>(inside & 0xFF), over(style.fill.b, style.fill.a), 2);
+    const uint32_t edge = at(20, 35);
+    EXPECT_EQ(edge, (uint32_t(style.outline.r) << 16) | (uint32_t(style.outline.g) << 8) | style.outline.b);
+    EXPECT_EQ(at(65, 35), 0u); // nothing beyond the cell
+    EXPECT_EQ(at(40, 55), 0u);
+    int lines = 0;
+    for (const std::string& line : log.lines()) {
+        lines += line.find("mush_walk_01.png") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(lines, 1);
+}
+
+TEST_F(SdlRenderSinkTest, GradientRectsAndConcavePolygonsFillWhereTheyShould) {
+    sink->beginFrame(frame);
+    RectCommand gradient = fill(Rect(0, 0, kSize, 40), Color4B(0, 0, 0, 255));
+    gradient.topLeft = gradient.topRight = Color4B(0, 250, 0, 255);
+    sink->drawRect(gradient);
+    PolygonCommand l; // an L: its notch (top right) must stay empty
+    l.points = {{50, 50}, {90, 50}, {90, 60}, {60, 60}, {60, 90}, {50, 90}};
+    l.fill = Color4B(255, 0, 0, 255);
+    l.borderWidth = 2;
+    l.border = Color4B(255, 255, 0, 255);
+    sink->drawPolygon(l);
+    sink->endFrame();
+    EXPECT_LT((at(50, 2) >> 8) & 0xFF, 30u);   // near the dark bottom
+    EXPECT_GT((at(50, 37) >> 8) & 0xFF, 220u); // near the green top
+    EXPECT_EQ(at(55, 80), 0xFF0000u);          // in the upright bar
+    EXPECT_EQ(at(80, 55), 0xFF0000u);          // in the foot
+    EXPECT_EQ(at(75, 75), 0x000000u);          // in the notch
+    EXPECT_EQ(at(50, 70), 0xFFFF00u);          // on the left border
+}
+
+TEST_F(SdlRenderSinkTest, TextDrawsInkInsideItsBoxOnTheSideItIsAlignedTo) {
+    LogCapture log; // the game's font file is absent: the fallback font stands in
+    auto inkColumns = [&](TextHAlignment align) {
+        TextCommand t;
+        t.text = "Ab";
+        t.fontFile = "fonts/TT_Humming-B.ttf";
+        t.fontSize = 20;
+        t.dimensions = Size(kSize, 40);
+        t.hAlignment = align;
+        t.color = Color4B(255, 255, 255, 255);
+        t.transform = AffineTransform::translation(0, 30);
+        sink->beginFrame(frame);
+        sink->drawText(t);
+        sink->endFrame();
+        int minX = kSize;
+        int maxX = -1;
+        for (int y = 0; y < kSize; ++y) {
+            for (int x = 0; x < kSize; ++x) {
+                if (at(x, y) != 0) {
+                    EXPECT_TRUE(y >= 30 && y < 70) << "ink outside the box at " << x << "," << y;
+                    minX = std::min(minX, x);
+                    maxX = std::max(maxX, x);
+                }
+            }
+        }
+        return std::make_pair(minX, maxX);
+    };
+    const auto left = inkColumns(TextHAlignment::Left);
+    const auto right = inkColumns(TextHAlignment::Right);
+    ASSERT_GE(left.second, 0) << "no text was drawn";
+    EXPECT_LT(left.first, 5);
+    EXPECT_GT(right.second, kSize - 6);
+    EXPECT_GT(right.first, left.first + 30);
+}
+
+TEST_F(SdlRenderSinkTest, ClipsLetThroughOnlyTheirShape) {
+    // Columns: the clip, then a point inside it and a point inside its bounding box but outside it.
+    const std::string disc = folder.path() + "disc.png";
+    {
+        SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const bool in = (x - 31.5) * (x - 31.5) + (y - 31.5) * (y - 31.5) < 32 * 32;
+                reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pic->pixels) + y * pic->pitch)[x] =
+                    in ? 0xFFFFFFFFu : 0x00000000u;
+            }
+        }
+        IMG_SavePNG(pic, disc.c_str());
+        SDL_FreeSurface(pic);
+    }
+    struct Case {
+        const char* name;
+        ClipBeginCommand clip;
+        bool nodeStencil;
+        Vec2 in, out;
+    };
+    ClipBeginCommand rect;
+    rect.kind = StencilKind::Rect;
+    rect.rect = Rect(20, 20, 30, 30);
+    ClipBeginCommand turned = rect;
+    turned.rect = Rect(-20, -20, 40, 40);
+    turned.transform = AffineTransform::translation(50, 50).concat(AffineTransform::rotationClockwise(45));
+    ClipBeginCommand circle;
+    circle.kind = StencilKind::Circle;
+    circle.center = Vec2(50, 50);
+    circle.radius = 30;
+    ClipBeginCommand node;
+    node.kind = StencilKind::Node;
+    node.alphaThreshold = 0;
+    ClipBeginCommand outsideCircle = circle;
+    outsideCircle.inverted = true;
+    const Case cases[] = {
+        {"rect", rect, false, {30, 30}, {55, 30}},
+        {"turned rect", turned, false, {50, 75}, {25, 75}},
+        {"circle", circle, false, {50, 75}, {25, 75}},
+        {"node stencil disc", node, true, {50, 75}, {25, 75}},
+        {"outside a circle", outsideCircle, false, {25, 75}, {50, 75}},
+    };
+    for (const Case& c : cases) {
+        sink->beginFrame(frame);
+        sink->beginClip(c.clip);
+        if (c.nodeStencil) {
+            QuadCommand stencil = pictureQuad(disc, Rect(20, 20, 60, 60));
+            stencil.sourceRect = Rect(0, 0, 64, 64);
+            sink->drawQuad(stencil);
+            sink->endClipStencil();
+        }
+        sink->drawRect(fill(Rect(0, 0, kSize, kSize), Color4B(0, 200, 0, 255)));
+        sink->endClip();
+        sink->drawRect(fill(Rect(0, 0, 4, 4), Color4B(0, 0, 255, 255))); // after the clip: unclipped
+        sink->endFrame();
+        EXPECT_EQ(at(static_cast<int>(c.in.x), static_cast<int>(c.in.y)), 0x00C800u) << c.name;
+        EXPECT_EQ(at(static_cast<int>(c.out.x), static_cast<int>(c.out.y)), 0x000000u) << c.name;
+        EXPECT_EQ(at(1, 1), 0x0000FFu) << c.name;
+    }
+}
+
+TEST_F(SdlRenderSinkTest, NestedRectClipsNarrowEachOther) {
+    ClipBeginCommand outer;
+    outer.rect = Rect(0, 0, 60, 60);
+    ClipBeginCommand inner;
+    inner.rect = Rect(40, 40, 60, 60);
+    sink->beginFrame(frame);
+    sink->beginClip(outer);
+    sink->beginClip(inner);
+    sink->drawRect(fill(Rect(0, 0, kSize, kSize), Color4B(255, 0, 0, 255)));
+    sink->endClip();
+    sink->drawRect(fill(Rect(0, 0, 10, 10), Color4B(0, 255, 0, 255))); // only the outer clip is left
+    sink->endClip();
+    sink->endFrame();
+    EXPECT_EQ(at(50, 50), 0xFF0000u);
+    EXPECT_EQ(at(70, 70), 0x000000u); // inside inner, outside outer
+    EXPECT_EQ(at(30, 30), 0x000000u); // inside outer, outside inner
+    EXPECT_EQ(at(5, 5), 0x00FF00u);
+}
+
+TEST_F(SdlRenderSinkTest, ARenderTargetShowsWhatWasDrawnIntoItUprightInLaterFrames) {
+    const std::string path = quadrantPicture();
+    TargetBeginCommand target;
+    target.targetId = 7;
+    target.pixelSize = Size(50, 50);
+    target.clearColor = Color4B(0, 0, 0, 255);
+    target.transform = AffineTransform::scale(0.5f, 0.5f); // the whole design area into 50 x 50 pixels
+    sink->beginFrame(frame);
+    sink->beginTarget(target);
+    sink->drawQuad(pictureQuad(path, Rect(0, 0, kSize, kSize)));
+    sink->endTarget(TargetEndCommand{7});
+    sink->endFrame();
+    EXPECT_EQ(at(50, 50), 0x000000u) << "drawing into a target leaves the screen alone";
+
+    sink->beginFrame(frame); // the target keeps its picture into the next frame
+    QuadCommand shown;
+    shown.textureId = 7;
+    shown.sourceRect = Rect(0, 0, 50, 50);
+    shown.destRect = Rect(0, 0, kSize, kSize);
+    sink->drawQuad(shown);
+    sink->endFrame();
+    EXPECT_EQ(at(25, 75), 0xFF0000u);
+    EXPECT_EQ(at(75, 75), 0x00FF00u);
+    EXPECT_EQ(at(25, 25), 0x0000FFu);
+    EXPECT_EQ(at(75, 25), 0xFFFFFFu);
+}
+
+TEST_F(SdlRenderSinkTest, TheDesignAreaLandsInTheViewportAndTheScreenshotIsTheOutput) {
+    // A 50 x 100 design area shown at one pixel per point in the middle of the frame.
+    frame.designSize = Size(50, 100);
+    frame.viewport = Rect(25, 0, 50, 100);
+    sink->requestScreenshot(folder.path() + "shot.png");
+    sink->beginFrame(frame);
+    sink->drawRect(fill(Rect(0, 0, 50, 100), Color4B(255, 255, 255, 255)));
+    sink->endFrame();
+    EXPECT_EQ(at(20, 50), 0u);
+    EXPECT_EQ(at(30, 50), 0xFFFFFFu);
+    EXPECT_EQ(at(80, 50), 0u);
+    ASSERT_TRUE(sink->screenshotWritten());
+    SDL_Surface* shot = IMG_Load((folder.path() + "shot.png").c_str());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, kSize);
+    EXPECT_EQ(shot->h, kSize);
+    SDL_FreeSurface(shot);
+}
+
+TEST_F(SdlRenderSinkTest, UnbalancedCommandsAreClosedAtTheEndOfTheFrame) {
+    LogCapture log;
+    ClipBeginCommand circle;
+    circle.kind = StencilKind::Circle;
+    circle.center = Vec2(50, 50);
+    circle.radius = 10;
+    sink->beginFrame(frame);
+    sink->endClip(); // never opened
+    sink->beginClip(circle);
+    sink->drawRect(fill(Rect(0, 0, kSize, kSize), Color4B(255, 0, 0, 255)));
+    sink->endFrame(); // the clip is still open: it is closed, and its content shows clipped
+    EXPECT_EQ(at(50, 50), 0xFF0000u);
+    EXPECT_EQ(at(5, 5), 0x000000u);
+    EXPECT_FALSE(log.lines().empty());
+}
+
+} // namespace
