@@ -6,11 +6,14 @@
 #include "engine/actions/Sequence.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/CUtil.h"
+#include "game/app/Korvel_SpriteAnimation.h"
 #include "game/app/Korvel_SpriteAnimation_State.h"
 #include "game/world/CShadowMgr.h"
 #include "game/world/CUnitList.h"
 
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace Verdania {
 
@@ -179,6 +182,12 @@ void CUnitBase::CreateFlashSprite() {
     mpFlashSprite->setAnchorPoint(eng::Vec2(0.0f, 0.0f));
     mpFlashSprite->setVisible(false);
     mpSprite->addChild(mpFlashSprite);
+}
+
+Korvel_Lib::Korvel_SpriteAnimation* CUnitBase::NewSharedAnimation() {
+    static std::vector<std::unique_ptr<Korvel_Lib::Korvel_SpriteAnimation>> store;
+    store.push_back(std::make_unique<Korvel_Lib::Korvel_SpriteAnimation>());
+    return store.back().get();
 }
 
 void CUnitBase::Retire() {

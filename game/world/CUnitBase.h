@@ -11,8 +11,9 @@ namespace eng {
 class Sprite;
 }
 namespace Korvel_Lib {
+class Korvel_SpriteAnimation;
 class Korvel_SpriteAnimation_State;
-}
+} // namespace Korvel_Lib
 
 namespace Verdania {
 
@@ -75,6 +76,9 @@ public:
     /// Creates the additive white copy of the picture used by the damage flash (hidden, a child of
     /// `mpSprite`). Needs `mpSprite`.
     void CreateFlashSprite();
+    /// A new animation for a unit class's table; it lives until the process ends, shared by every unit
+    /// of the class.
+    static Korvel_Lib::Korvel_SpriteAnimation* NewSharedAnimation();
     /// Ends the unit: `miAlive` 0 and listed for removal at the end of the step. Calling it twice
     /// lists it once.
     void Retire();

@@ -1,4 +1,4 @@
-// Peepix (kind 102): not yet alive in the world beyond its kind and place.
+// Peepo (kind 102): not yet alive in the world beyond its kind and place.
 #include "game/units/enemies/CUnitSuminoe.h"
 
 namespace Verdania {

@@ -1,4 +1,4 @@
-// Peepix (kind 102): a machine that fires rockets.
+// Peepo (kind 102): a hovering machine that drops bombs.
 #pragma once
 
 #include "game/app/Korvel_SpriteAnimation.h"

@@ -1,4 +1,4 @@
-// Peepo (kind 101): not yet alive in the world beyond its kind and place.
+// Peepix (kind 101): not yet alive in the world beyond its kind and place.
 #include "game/units/enemies/CUnitSumiyoshi.h"
 
 namespace Verdania {

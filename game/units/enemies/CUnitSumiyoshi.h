@@ -1,4 +1,4 @@
-// Peepo (kind 101): a hovering machine that drops bombs.
+// Peepix (kind 101): a ground machine that fires rockets.
 #pragma once
 
 #include "game/app/Korvel_SpriteAnimation.h"

@@ -1,4 +1,5 @@
-// A visual effect: sparks, flashes, debris, smoke and beam pieces.
+// A visual effect: the short-lived picture behind every spark, flash, puff of smoke, splash, beam and
+// piece of debris. It moves, grows or shrinks and ends; it never touches another unit.
 #pragma once
 
 #include "game/app/Korvel_SpriteAnimation.h"
@@ -6,20 +7,55 @@
 
 #include <vector>
 
+namespace eng {
+class Texture2D;
+}
+
 namespace Verdania {
 
 class CUnitEffect : public CUnitBase {
 public:
+    /// The number of effect types (animations), 0..14.
+    static constexpr int kTypeCount = 15;
+
+    /// An effect of `kind` (290..304: how its picture is made) and `type` (0..14: animation and motion),
+    /// with its picture in the world layer. The creator sets the rest (or uses CreateEffect).
     CUnitEffect(int kind, int type);
     ~CUnitEffect() override;
 
+    /// Makes an effect the way every maker does: alive, kind two = kind, scale, position, height, angle,
+    /// the three speeds and the spin set, alive time 0, and listed in the effect list.
+    static CUnitEffect* CreateEffect(int kind, int type, float scale, float x, float y, float z, float angle,
+                                     float vx, float vy, float vz, float spin);
+
+    /// Fills the motion and life data of a type; unknown types keep the defaults.
+    void SetTypeData(int type);
+    /// Grows or shrinks, moves, and ends when its life (or its scale, for smoke) runs out.
     void Update(float dt) override;
+    /// Advances the picture and places, scales and turns the sprite.
     void UpdateAnimation(float dt) override;
-    /// Fills the class-wide tables; called once per process by the unit factory.
+    /// Does nothing.
+    void AddAnimQuad() {}
+
+    /// Loads the seven effect textures once.
+    static void PreLoadSprites();
+    /// Loads the textures and builds the 15 animations once.
     static void LoadAnimations();
 
-    /// The class's animations by animation index.
+    float mfScaleRate = 0.0f;
+    int miLifeTicks = 1;
+    float mfDamping = 1.0f;
+    float mfGravityY = 0.0f;
+    float mfGravityZ = 0.0f;
+    bool mbDieWhenShrunk = false;
+
+    /// The effect textures by sprite index (null where a picture is missing).
+    static std::vector<eng::Texture2D*> pEffTexture;
+    /// One animation per type.
     static std::vector<Korvel_Lib::Korvel_SpriteAnimation*> pAnimTables;
+
+private:
+    void End();
 };
 
 } // namespace Verdania

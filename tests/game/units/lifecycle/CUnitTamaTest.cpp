@@ -1,0 +1,93 @@
+// Projectiles: fuses, who they can hurt, and the single explosion each one ends in.
+#include "game/units/lifecycle/CUnitTama.h"
+
+#include "../../WorldFixture.h"
+#include "game/world/CUnitCreate.h"
+#include "game/world/CUnitList.h"
+
+#include <gtest/gtest.h>
+
+namespace Verdania {
+namespace {
+
+class ShotFlight : public WorldFixture {
+protected:
+    CUnitTama* Fire(int kindOne, int type, int anim, float x, float y) {
+        auto* shot = new CUnitTama(type, anim);
+        shot->miAlive = 1;
+        shot->miKindOne = kindOne;
+        shot->mfScale = 1.0f;
+        shot->miAliveCount = 0;
+        shot->mfX = x;
+        shot->mfY = y;
+        util().mpTamaList->Add(shot);
+        return shot;
+    }
+    CUnitBase* Machine(int kind, float x, float y) {
+        CUnitBase* machine = GetGLUnitCreate()->CreateUnit(kind, 0, x, y);
+        machine->mfLife = 500.0f;
+        util().mpEnemyList->Add(machine);
+        return machine;
+    }
+};
+
+TEST_F(ShotFlight, ARocketNeverExplodesBeforeFortyAndAlwaysBySixty) {
+    for (long seed : {1L, 2L, 3L, 4L, 5L, 6L, 7L, 8L}) {
+        BuildWorld("", "");
+        CUtil::SeedRand(seed);
+        CUnitTama* rocket = Fire(120, 130, 0, 400, 300);
+        int age = 0;
+        while (util().mpTamaList->Contains(rocket) && age < 100) {
+            StepTicks(1);
+            ++age;
+        }
+        // The rocket leaves the list in the step of its explosion; its age then was age - 1.
+        EXPECT_GE(age - 1, 40) << "seed " << seed;
+        EXPECT_LE(age - 1, 60) << "seed " << seed;
+        util().ReleaseAllLists();
+    }
+}
+
+TEST_F(ShotFlight, SpitHurtsOnlyGroundMachinesStillStanding) {
+    BuildWorld("", "");
+    CUnitBase* roobix = Machine(110, 400, 300);
+    CUnitBase* peepo = Machine(102, 405, 300);
+    CUnitBase* ufo = Machine(113, 400, 305);
+    CUnitBase* wreck = Machine(100, 395, 300);
+    wreck->mfLife = -1.0f;
+    CUnitTama* spit = Fire(121, 140, 9, 400, 300);
+    spit->miAshu = 6;
+    StepTicks(82);
+    EXPECT_FALSE(util().mpTamaList->Contains(spit));
+    EXPECT_LT(roobix->mfLife, 500.0f);
+    EXPECT_EQ(peepo->mfLife, 500.0f);
+    EXPECT_EQ(ufo->mfLife, 500.0f);
+    EXPECT_EQ(wreck->mfLife, -1.0f);
+}
+
+TEST_F(ShotFlight, ASporeBurstsAtOneTwentySoundingOncePerFlyingMachine) {
+    BuildWorld("", "");
+    CUnitBase* nearFlyer = Machine(102, 400, 300);
+    nearFlyer->mfZ = -64.0f;
+    CUnitBase* farFlyer = Machine(113, 700, 500);
+    farFlyer->mfZ = -100.0f;
+    CUnitBase* grounded = Machine(110, 400, 300);
+    CUnitTama* spore = Fire(121, 296, 5, 400, 300);
+    spore->miAshu = 34;
+    StepTicks(120);
+    EXPECT_TRUE(util().mpTamaList->Contains(spore));
+    audio().clearCalls();
+    StepTicks(1);
+    EXPECT_FALSE(util().mpTamaList->Contains(spore));
+    int airborneSounds = 0;
+    for (const std::string& played : PlayedEffects()) {
+        airborneSounds += played == "sound/tm2_slash002.wav" ? 1 : 0;
+    }
+    EXPECT_EQ(airborneSounds, 2);
+    EXPECT_LT(nearFlyer->mfLife, 500.0f);
+    EXPECT_EQ(farFlyer->mfLife, 500.0f);
+    EXPECT_EQ(grounded->mfLife, 500.0f);
+}
+
+} // namespace
+} // namespace Verdania
