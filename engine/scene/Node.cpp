@@ -43,18 +43,19 @@ void Node::addChild(Node* child) {
     }
 }
 
+// Tag and name are set before the child enters, so its onEnter can already be found by them.
 void Node::addChild(Node* child, int localZOrder, int tag) {
-    addChild(child, localZOrder);
-    if (child != nullptr && child->m_parent == this) {
+    if (child != nullptr && child->m_parent == nullptr) {
         child->m_tag = tag;
     }
+    addChild(child, localZOrder);
 }
 
 void Node::addChild(Node* child, int localZOrder, const std::string& name) {
-    addChild(child, localZOrder);
-    if (child != nullptr && child->m_parent == this) {
+    if (child != nullptr && child->m_parent == nullptr) {
         child->m_name = name;
     }
+    addChild(child, localZOrder);
 }
 
 void Node::addChild(Node* child, int localZOrder) {
@@ -70,12 +71,9 @@ void Node::addChild(Node* child, int localZOrder) {
     child->retain();
     child->m_parent = this;
     insertChild(child, localZOrder);
-    if (m_cascadeOpacity) {
-        child->updateDisplayedOpacity(m_displayedOpacity);
-    }
-    if (m_cascadeColor) {
-        child->updateDisplayedColor(m_displayedColor);
-    }
+    // Always recomputed: a child moved from a cascading parent must not keep that parent's fade.
+    child->updateDisplayedOpacity(m_cascadeOpacity ? m_displayedOpacity : 255);
+    child->updateDisplayedColor(m_cascadeColor ? m_displayedColor : Color3B::WHITE);
     if (m_running) {
         child->onEnter();
     }
@@ -121,6 +119,8 @@ void Node::detachChild(Node* child, bool cleanup) {
     }
     m_children.erase(it);
     child->m_parent = nullptr;
+    child->updateDisplayedOpacity(255);
+    child->updateDisplayedColor(Color3B::WHITE);
     child->release();
 }
 
@@ -195,6 +195,11 @@ void Node::coverDesignResolution() {
 }
 
 void Node::setLocalZOrder(int z) {
+    // Units set their z every frame; an unchanged z must keep their place among equals, or units at
+    // the same depth would swap draw order from frame to frame.
+    if (z == m_localZOrder) {
+        return;
+    }
     if (m_parent != nullptr) {
         m_parent->reorderChild(this, z);
     } else {

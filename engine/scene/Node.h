@@ -73,7 +73,8 @@ public:
     virtual void cleanup();
 
     // ---- draw order ----
-    /// Sets the order among siblings; on a child this re-sorts it in its parent.
+    /// Sets the order among siblings; a changed z re-sorts the child after the siblings already at that
+    /// z, an unchanged one keeps its place.
     void setLocalZOrder(int z);
     /// The order among siblings.
     int getLocalZOrder() const { return m_localZOrder; }

@@ -21,9 +21,11 @@ TEST_F(RenderOrder, LocalZThenArrivalWithNegativeChildrenBeforeTheParent) {
     director()->stepFrame(enginetest::kFrame);
     EXPECT_EQ(drawnTags(sink), (std::vector<int>{13, 11, 1, 10, 12, 14}));
 
-    // Reordering to an occupied z puts the child after the ones already there.
+    // Reordering to an occupied z puts the child after the ones already there; setting the z a child
+    // already has (as units do every frame) keeps its place.
     parent->reorderChild(parent->getChildByTag(10), 0);
     parent->getChildByTag(14)->setLocalZOrder(-1);
+    parent->getChildByTag(11)->setLocalZOrder(-1);
     director()->stepFrame(enginetest::kFrame);
     EXPECT_EQ(drawnTags(sink), (std::vector<int>{13, 11, 14, 1, 12, 10}));
 }

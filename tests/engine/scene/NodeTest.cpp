@@ -178,10 +178,16 @@ TEST_F(NodeCascade, TurningCascadeOffRestoresTheChildrenAndColourCascadesToo) {
     EXPECT_EQ(child->getDisplayedColor(), eng::Color3B(128, 128, 0));
     EXPECT_EQ(child->getColor(), eng::Color3B(128, 255, 255));
 
-    // A child added later picks up the cascading parent's values at once.
+    // A child added later picks up the cascading parent's values at once, and drops them when it
+    // moves to a parent that does not cascade.
     eng::Node* late = eng::Node::create();
     root->addChild(late);
     EXPECT_EQ(late->getDisplayedColor(), eng::Color3B(255, 128, 0));
+    late->retain();
+    late->removeFromParent();
+    eng::Node::create()->addChild(late);
+    EXPECT_EQ(late->getDisplayedColor(), eng::Color3B::WHITE);
+    late->release();
 }
 
 TEST_F(NodeCascade, AnOverriddenSetOpacityIsWhatTheCascadeCallsOnTheNodeItself) {
