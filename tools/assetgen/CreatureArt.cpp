@@ -49,16 +49,16 @@ void paintEgg(cairo_t* cr, double cx, double footY, double height, Rgb spots) {
     cairo_path_destroy(path);
 }
 
-// Tilts the body over to the right about a point beside the feet as the creature dies.
+// Collapses the body as the creature dies: it keels over backwards a little and sinks flat onto the
+// ground about its feet, ending as a squashed heap with crossed-out eyes.
 void applyFall(cairo_t* cr, double footX, double footY, double reach, double fall) {
     if (fall <= 0) {
         return;
     }
-    const double px = footX + reach * 0.6;
-    cairo_translate(cr, px, footY);
-    cairo_rotate(cr, fall * 1.5);
-    cairo_scale(cr, 1.0, 1.0 - 0.1 * fall);
-    cairo_translate(cr, -px, -footY);
+    cairo_translate(cr, footX + reach * 0.25 * fall, footY);
+    cairo_rotate(cr, -0.4 * fall);
+    cairo_scale(cr, 1.0 + 0.12 * fall, 1.0 - 0.5 * fall);
+    cairo_translate(cr, -footX, -footY);
 }
 
 void foot(cairo_t* cr, double x, double y, double rx, double ry, Rgb c) {
@@ -240,69 +240,99 @@ void paintOozy(cairo_t* cr, const FrameArt& a, const Motion& m) {
 
 void paintEllyps(cairo_t* cr, const FrameArt& a, const Motion& m) {
     const Rgb shell = hex(kEllypsColours[a.variant % 4]);
+    const Rgb dark = shade(shell, -0.7);
     const double cx = 31, footY = 50;
     if (a.pose == Pose::Egg) {
         paintEgg(cr, cx, footY, 24, shell);
         return;
     }
-    groundShadow(cr, cx + m.fall * 5, footY - 3, 22, 5);
+    groundShadow(cr, cx + m.fall * 5, footY - 3, 23, 5.5);
     cairo_save(cr);
     applyFall(cr, cx, footY, 14, m.fall);
     const double dir = m.front ? 1 : -1;
-    const double lx = dir * 0.85, ly = dir * 0.5; // facing on screen
-    const double bx = cx + lx * m.lunge * 4, by = footY - 12 + ly * m.lunge * 2 - m.bob * 0.8;
-    // Six legs, alternating tripods.
-    setColour(cr, shade(shell, -0.65));
-    cairo_set_line_width(cr, 1.6);
+    const double lx = dir * 0.88, ly = dir * 0.47; // facing on screen
+    const double bx = cx - lx * 3 + lx * m.lunge * 5, by = footY - 14 + ly * m.lunge * 2 - m.bob * 0.8;
+    // Six legs in two alternating tripods, jointed at the knee.
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     for (int i = -1; i <= 1; ++i) {
         for (int side = -1; side <= 1; side += 2) {
-            const double phase = ((i + side) % 2 == 0 ? 1 : -1) * m.step * 2.5;
-            const double ax = bx + i * 7, ay = by + side * 5;
+            const double swing = (((i + 2) + (side > 0)) % 2 ? 1 : -1) * m.step * 3.5;
+            const double ax = bx + lx * i * 7, ay = by + ly * i * 3 + side * 4;
+            const double kx = ax + side * (-ly) * 7 + lx * swing * 0.5, ky = ay + side * 6;
+            const double fx = kx + lx * (i * 3 + swing), fy = ky + side * 3 + 3;
             cairo_move_to(cr, ax, ay);
-            cairo_line_to(cr, ax + i * 3 + phase, ay + side * 6 + (side > 0 ? 2 : 0));
+            cairo_line_to(cr, kx, ky - 2);
+            cairo_line_to(cr, fx, fy);
         }
     }
+    setColour(cr, dark);
+    cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    // Head with mandibles on the facing side.
-    const double hx = bx + lx * 17, hy = by + ly * 7;
-    auto head = [&] {
+    // Head and the shield behind it, with mandibles and feelers, on the facing side.
+    const double px = bx + lx * 13, py = by + ly * 6;
+    const double hx = bx + lx * 19 + lx * m.lunge * 3, hy = by + ly * 9;
+    auto front = [&] {
+        ellipse(cr, px, py, 8, 6);
+        fillShaded(cr, shade(shell, -0.35), px, py, 8, 1.1);
         for (int side = -1; side <= 1; side += 2) {
-            const double base = std::atan2(ly, lx) + side * (0.35 + 0.55 * m.open);
+            const double base = std::atan2(ly, lx) + side * (0.3 + 0.65 * m.open);
             cairo_new_path(cr);
-            cairo_move_to(cr, hx + std::cos(base) * 3, hy + std::sin(base) * 3);
-            cairo_line_to(cr, hx + std::cos(base) * 11, hy + std::sin(base) * 11);
-            cairo_line_to(cr, hx + std::cos(base - side * 0.7) * 8, hy + std::sin(base - side * 0.7) * 8);
-            fillFlat(cr, hex(0x2a2020), hex(0x120c0c), 0.8);
+            cairo_move_to(cr, hx + std::cos(base) * 2, hy + std::sin(base) * 2);
+            cairo_curve_to(cr, hx + std::cos(base) * 8, hy + std::sin(base) * 8,
+                           hx + std::cos(base - side * 0.5) * 12, hy + std::sin(base - side * 0.5) * 12,
+                           hx + std::cos(base - side * 0.9) * 10, hy + std::sin(base - side * 0.9) * 10);
+            setColour(cr, hex(0x1a1010));
+            cairo_set_line_width(cr, 2.4);
+            cairo_stroke(cr);
+            // Feelers.
+            const double fa = std::atan2(ly, lx) + side * 0.9;
+            cairo_move_to(cr, hx, hy - 2);
+            cairo_curve_to(cr, hx + std::cos(fa) * 6, hy + std::sin(fa) * 6 - 5, hx + std::cos(fa) * 10,
+                           hy + std::sin(fa) * 10 - 7, hx + std::cos(fa) * 12, hy + std::sin(fa) * 12 - 4);
+            setColour(cr, dark);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
         }
-        ellipse(cr, hx, hy, 6, 5);
-        fillShaded(cr, shade(shell, -0.45), hx, hy, 6, 1);
+        ellipse(cr, hx, hy, 5, 4.2);
+        fillShaded(cr, shade(shell, -0.5), hx, hy, 5, 1);
         if (m.front) {
-            eyes(cr, hx + 1, hy - 1, 5, 2.6, 0.7, 0.4, m.fall >= 0.5);
+            eyes(cr, hx + 1, hy - 1.2, 5, 2.6, 0.7, 0.4, m.fall >= 0.5);
         }
     };
     if (!m.front) {
-        head(); // seen from behind, the head is beyond the shell
+        front(); // seen from behind, head and shield lie beyond the shell
     }
-    // The shell: two wing cases split down the middle, with a glossy highlight.
-    ellipse(cr, bx, by, 19, 12);
-    fillShaded(cr, shell, bx, by, 19, 1.4);
+    // The shell: two glossy wing cases split down the middle.
+    ellipse(cr, bx, by, 17, 11.5);
+    fillShaded(cr, shell, bx, by, 17, 1.4);
+    cairo_save(cr);
+    ellipse(cr, bx, by, 17, 11.5);
+    cairo_clip(cr);
     cairo_new_path(cr);
-    cairo_move_to(cr, bx - lx * 18, by - ly * 11);
-    cairo_line_to(cr, bx + lx * 12, by + ly * 8);
-    setColour(cr, shade(shell, -0.6));
-    cairo_set_line_width(cr, 1.2);
-    cairo_stroke(cr);
-    for (int i = 0; i < 3; ++i) {
-        ellipse(cr, bx - 8 + i * 7, by + (i % 2 ? 3 : -3), 2, 1.6);
-        setColour(cr, shade(shell, -0.35), 0.8);
+    cairo_move_to(cr, bx + lx * 20, by + ly * 12);
+    cairo_line_to(cr, bx - lx * 20, by - ly * 12);
+    cairo_line_to(cr, bx - lx * 20 + ly * 30, by - ly * 12 - lx * 30);
+    cairo_line_to(cr, bx + lx * 20 + ly * 30, by + ly * 12 - lx * 30);
+    cairo_close_path(cr);
+    setColour(cr, shade(shell, 0.12), 0.5);
+    cairo_fill(cr);
+    for (int i = 0; i < 4; ++i) {
+        ellipse(cr, bx - 9 + i * 6, by + ((i % 2) ? 3 : -3), 1.8, 1.4);
+        setColour(cr, shade(shell, -0.4), 0.7);
         cairo_fill(cr);
     }
-    ellipse(cr, bx - 6, by - 5, 6, 2.5);
-    setColour(cr, {1, 1, 1}, 0.35);
+    cairo_restore(cr);
+    cairo_move_to(cr, bx + lx * 16, by + ly * 9);
+    cairo_line_to(cr, bx - lx * 16, by - ly * 9);
+    setColour(cr, dark);
+    cairo_set_line_width(cr, 1.3);
+    cairo_stroke(cr);
+    ellipse(cr, bx - 5, by - 5, 6, 2.3);
+    setColour(cr, {1, 1, 1}, 0.45);
     cairo_fill(cr);
     if (m.front) {
-        head();
+        front();
     }
     cairo_restore(cr);
 }
@@ -449,19 +479,12 @@ void paintRex(cairo_t* cr, const FrameArt& a, const Motion& m) {
         cairo_close_path(cr);
         fillFlat(cr, shade(skin, -0.35), shade(skin, -0.7), 1);
     }
-    // Little arms.
+    // Little clawed arms at the chest.
     if (m.front) {
         for (int side = -1; side <= 1; side += 2) {
-            cairo_new_path(cr);
-            cairo_move_to(cr, bx + lx * 12 + side * 6, by + 2);
-            cairo_line_to(cr, bx + lx * 20 + side * 5, by + 8 - m.lunge * 4);
-            setColour(cr, shade(skin, -0.6));
-            cairo_set_line_width(cr, 5);
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            cairo_stroke_preserve(cr);
-            setColour(cr, skin);
-            cairo_set_line_width(cr, 3);
-            cairo_stroke(cr);
+            const double ax = bx + lx * 17 + side * 7, ay = by - 2 + side * 2 - m.lunge * 3;
+            ellipse(cr, ax, ay, 3.2, 5.5);
+            fillShaded(cr, skin, ax, ay, 5.5, 1.2);
         }
     }
     // Head with a hinged jaw.
