@@ -138,10 +138,17 @@ void stageSelect(cairo_t* cr, const Picture& p) {
         setColour(cr, hex(0x3a2010));
         cairo_set_line_width(cr, 4);
         cairo_stroke(cr);
-        // Panel where the stage tags sit.
-        roundRect(cr, 40, 60, 500, 390, 20);
-        setColour(cr, hex(0xfff8e0), 0.35);
-        cairo_fill(cr);
+        // Trees and bushes along the edges leave the middle clear for the stage tags and buttons.
+        const struct {
+            const char* frame;
+            double x, y, scale;
+        } trees[] = {{"ngk01_01.png", 90, 70, 1.1},        {"konohana01_01.png", 720, 60, 1.5},
+                     {"ngk02_01.png", 700, 520, 0.9},       {"hana01_06.png", 60, 540, 1.4},
+                     {"konohana01_21.png", 250, 45, 1.2},   {"hana01_16.png", 480, 560, 1.3},
+                     {"nawate02_01.png", 40, 300, 1.4},     {"hana01_11.png", 770, 300, 1.3}};
+        for (const auto& t : trees) {
+            figure(cr, t.frame, t.x, t.y, t.scale);
+        }
     }
     {
         const NamedRect& r = rectOf(p, "title");
@@ -282,8 +289,9 @@ void book(cairo_t* cr, const Picture& p) {
         cairo_clip(cr);
         const SheetFrame* f = findFrame(speciesFrame(row));
         // Small species are drawn larger so every card is filled alike.
-        const double scale = f == nullptr ? 1.0 : (f->width >= 128 ? 0.5 : 1.05);
-        const double lift = f != nullptr && f->width >= 128 ? 8 : 5;
+        const bool tiny = row < 6; // the Dot and Rawberry families are small inside their cells
+        const double scale = f == nullptr ? 1.0 : (f->width >= 128 ? 0.5 : tiny ? 1.7 : 1.05);
+        const double lift = f != nullptr && f->width >= 128 ? 8 : tiny ? 16 : 5;
         figure(cr, speciesFrame(row), r.x + r.w / 2.0, r.y + r.h / 2.0 - lift, scale);
         cairo_restore(cr);
     }

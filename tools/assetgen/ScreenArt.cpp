@@ -160,7 +160,13 @@ void shadowTexture(cairo_t* cr) {
 }
 
 void effectsTexture(cairo_t* cr) {
-    auto cell = [](int c, int r) { return std::pair<double, double>{64 * c + 32.0, 64 * r + 32.0}; };
+    // Each picture stays inside its 64-point cell: the effects cut cells edge to edge.
+    auto cell = [cr](int c, int r) {
+        cairo_reset_clip(cr);
+        cairo_rectangle(cr, 64 * c, 64 * r, 64, 64);
+        cairo_clip(cr);
+        return std::pair<double, double>{64 * c + 32.0, 64 * r + 32.0};
+    };
     // (0, 0) hit sparks: a yellow star.
     {
         auto [x, y] = cell(0, 0);
@@ -243,6 +249,7 @@ void effectsTexture(cairo_t* cr) {
     }
     // (0, 7) beam segment: a horizontal band filling the cell's width, stretched along the beam.
     {
+        cell(0, 7);
         cairo_rectangle(cr, 0, 64 * 7 + 20, 64, 24);
         cairo_pattern_t* g = cairo_pattern_create_linear(0, 64 * 7 + 20, 0, 64 * 7 + 44);
         cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.2, 0.3, 0);
@@ -293,6 +300,7 @@ void effectsTexture(cairo_t* cr) {
         cairo_stroke(cr);
         glow(cr, x + 16, y - 23, 6, hex(0xffd040), 1.0);
     }
+    cairo_reset_clip(cr);
 }
 
 // The cells the shot and effect tables name in the other textures, drawn with the same small
@@ -410,7 +418,12 @@ void hudTexture(cairo_t* cr, const Picture& p) {
     }
     {
         const NamedRect& r = rectOf(p, "clear banner");
+        // Every piece stays inside its own rectangle: the game cuts them out edge to edge.
+        cairo_save(cr);
+        cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+        cairo_clip(cr);
         glow(cr, r.x + r.w / 2.0, r.y + r.h / 2.0, r.w / 2.0, hex(0xfff0a0), 0.5);
+        cairo_restore(cr);
         text(cr, "STAGE CLEAR!", r.x + r.w / 2.0, r.y + r.h / 2.0, 34, hex(0xfff060), Align::Centre, 3.5,
              hex(0x8a4a00), true);
     }
