@@ -2,6 +2,7 @@
 // pictures into the resource folder the game searches, the same bytes on every run.
 #include "tools/assetgen/Manifest.h"
 #include "tools/assetgen/PlistWriter.h"
+#include "tools/assetgen/PngWriter.h"
 #include "tools/assetgen/ScreenArt.h"
 #include "tools/assetgen/SheetPacker.h"
 #include "tools/assetgen/UnitArt.h"
@@ -54,7 +55,7 @@ void parallelFor(size_t count, const std::function<void(size_t)>& work) {
 bool writePng(cairo_surface_t* surface, const fs::path& path) {
     std::error_code ec;
     fs::create_directories(path.parent_path(), ec);
-    if (cairo_surface_write_to_png(surface, path.c_str()) != CAIRO_STATUS_SUCCESS) {
+    if (!writePngFile(surface, path.string())) {
         fail("cannot write " + path.string());
         return false;
     }
@@ -79,7 +80,23 @@ void checkDrawing(cairo_t* cr, const std::string& what) {
     }
 }
 
-void writePage(const SheetPage& page, const fs::path& root) {
+// Draws one frame at a scale into a surface of its own, so frames can be drawn on many threads.
+cairo_surface_t* renderFrame(const SheetFrame& frame, int scale) {
+    cairo_surface_t* s =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, frame.width * scale, frame.height * scale);
+    cairo_t* cr = cairo_create(s);
+    // Painters draw in points; the scale turns them into the image set's pixels.
+    cairo_scale(cr, scale, scale);
+    cairo_rectangle(cr, 0, 0, frame.width, frame.height);
+    cairo_clip(cr);
+    drawUnitFrame(cr, frame);
+    checkDrawing(cr, frame.name);
+    cairo_destroy(cr);
+    return s;
+}
+
+// frameArt[i] is frame i drawn at this page's scale.
+void writePage(const SheetPage& page, const std::vector<cairo_surface_t*>& frameArt, const fs::path& root) {
     const std::vector<SheetFrame>& frames = unitFrames();
     std::vector<PackedRect> sizes;
     for (int i : page.frames) {
@@ -95,17 +112,10 @@ void writePage(const SheetPage& page, const fs::path& root) {
     std::vector<PlistFrame> entries;
     for (size_t k = 0; k < page.frames.size(); ++k) {
         const PackedRect& r = packing.rects[k];
-        const SheetFrame& frame = frames[page.frames[k]];
-        // Painters draw in points; the page's scale turns them into its pixels.
-        cairo_save(cr);
-        cairo_translate(cr, r.x, r.y);
-        cairo_rectangle(cr, 0, 0, r.w, r.h);
-        cairo_clip(cr);
-        cairo_scale(cr, page.scale, page.scale);
-        drawUnitFrame(cr, frame);
-        cairo_restore(cr);
-        checkDrawing(cr, frame.name);
-        entries.push_back({frame.name, r.x, r.y, r.w, r.h});
+        cairo_set_source_surface(cr, frameArt[page.frames[k]], r.x, r.y);
+        cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+        cairo_fill(cr);
+        entries.push_back({frames[page.frames[k]].name, r.x, r.y, r.w, r.h});
     }
     cairo_destroy(cr);
     const fs::path dir = root / page.imageSet;
@@ -136,19 +146,39 @@ int main(int argc, char** argv) {
     }
     const fs::path root = argv[1];
 
+    const std::vector<SheetFrame>& frames = unitFrames();
     const std::vector<SheetPage>& pages = sheetPages();
     const std::vector<Picture>& pics = pictures();
     const std::vector<ImageSet>& sets = imageSets();
+    // Every frame at every set's scale first, spread over all threads; then pages and pictures.
+    std::vector<std::vector<cairo_surface_t*>> frameArt(sets.size(), std::vector<cairo_surface_t*>(frames.size()));
+    parallelFor(frames.size() * sets.size(), [&](size_t i) {
+        const size_t set = i / frames.size(), f = i % frames.size();
+        frameArt[set][f] = renderFrame(frames[f], sets[set].scale);
+    });
+    auto artFor = [&](const SheetPage& page) -> const std::vector<cairo_surface_t*>& {
+        for (size_t k = 0; k < sets.size(); ++k) {
+            if (sets[k].folder == page.imageSet) {
+                return frameArt[k];
+            }
+        }
+        return frameArt[0];
+    };
     // The big pages go first so the slowest jobs do not start last.
     parallelFor(pages.size() + pics.size() * sets.size(), [&](size_t i) {
         if (i < pages.size()) {
-            writePage(pages[i], root);
+            writePage(pages[i], artFor(pages[i]), root);
         } else {
             const size_t j = i - pages.size();
             writePicture(pics[j / sets.size()], sets[j % sets.size()], root);
         }
     });
 
+    for (auto& set : frameArt) {
+        for (cairo_surface_t* s : set) {
+            cairo_surface_destroy(s);
+        }
+    }
     if (!g_errors.empty()) {
         for (const std::string& e : g_errors) {
             std::fprintf(stderr, "verdania-assetgen: %s\n", e.c_str());

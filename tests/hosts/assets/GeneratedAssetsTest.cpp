@@ -5,12 +5,17 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/TextureCache.h"
+#include "tests/engine/support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 #include <stb_image.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -243,6 +248,33 @@ TEST(GeneratedAssets, SheetsLoadThroughTheFrameCacheAtTheirPointSizes) {
     eng::TextureCache::destroyInstance();
     eng::FileUtils::destroyInstance();
     eng::SpriteFrame::setContentScaleFactor(1.0f);
+}
+
+std::string fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Drawing runs on many threads and text goes through the system's font code: a second run must still
+// give the very bytes the build wrote, or rebuilding would churn every picture.
+TEST(GeneratedAssets, ASecondRunWritesTheSameBytes) {
+    engtest::TempFolder out;
+    ASSERT_FALSE(out.path().empty());
+    const std::string command = std::string(VERDANIA_BINARY_DIR) + "/tools/assetgen/verdania-assetgen " +
+                                out.path() + " > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    size_t files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(out.path())) {
+        if (!entry.is_regular_file()) {
+            continue;
+        }
+        const std::filesystem::path relative = std::filesystem::relative(entry.path(), out.path());
+        ++files;
+        EXPECT_TRUE(fileBytes(entry.path()) == fileBytes(kResources + relative.string())) << relative;
+    }
+    size_t expected = 2 * sheetPages().size(); // a texture and a property list per page
+    expected += pictures().size() * imageSets().size();
+    EXPECT_EQ(files, expected);
 }
 
 } // namespace
