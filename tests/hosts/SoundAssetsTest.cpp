@@ -277,7 +277,8 @@ TEST_F(SoundAssets, EveryMusicTrackDecodesToASeamlessLoop) {
             for (std::size_t i = c; i + 2 < s.size(); i += 2) {
                 steps.push_back(std::abs(s[i + 2] - s[i]));
             }
-            std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 999 / 1000),
+            std::nth_element(steps.begin(),
+                             steps.begin() + static_cast<std::ptrdiff_t>(steps.size() * 999 / 1000),
                              steps.end());
             int typical = steps[steps.size() * 999 / 1000];
             EXPECT_LE(std::abs(s[s.size() - 2 + c] - s[c]), typical);
@@ -301,7 +302,8 @@ TEST_F(SoundAssets, GeneratorWritesTheSameBytesOnEveryRun) {
     engtest::TempFolder folder;
     ASSERT_FALSE(folder.path().empty());
     const std::vector<std::string> files = {"sound/bom16.wav", "music/mp3/chall_battle.mp3"};
-    std::string command = std::string(VERDANIA_BINARY_DIR) + "/tools/soundgen/verdania-soundgen " + folder.path();
+    std::string command =
+        std::string(VERDANIA_BINARY_DIR) + "/tools/soundgen/verdania-soundgen " + folder.path();
     for (const std::string& f : files) {
         command += " " + f;
     }

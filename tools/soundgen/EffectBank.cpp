@@ -35,7 +35,8 @@ Signal tone(Wave wave, float f0, float f1, float seconds, float attack, float de
 }
 
 // Noise through a filter whose cutoff glides from c0 to c1, shaped by a percussive envelope.
-Signal noise(Rng& rng, FilterMode mode, float c0, float c1, float q, float seconds, float attack, float decay) {
+Signal noise(Rng& rng, FilterMode mode, float c0, float c1, float q, float seconds, float attack,
+             float decay) {
     Signal out = Signal::ofSeconds(seconds);
     Filter filter(mode, c0, q);
     Envelope env = Envelope::hit(attack, decay);
@@ -90,8 +91,8 @@ Signal explosion(Rng& rng, float seconds, float bright, float boomHz, float deca
     // Crackle: sparse bright grains while the cloud burns.
     for (int i = 0; i < 14; ++i) {
         float at = rng.uniform() * seconds * 0.6f;
-        s.mix(noise(rng, FilterMode::HighPass, 2500.0f, 2500.0f, 0.7f, 0.015f, 0.0005f, 0.003f), samplesAt(at),
-              0.35f * (1.0f - at / seconds));
+        s.mix(noise(rng, FilterMode::HighPass, 2500.0f, 2500.0f, 0.7f, 0.015f, 0.0005f, 0.003f),
+              samplesAt(at), 0.35f * (1.0f - at / seconds));
     }
     return s;
 }
@@ -154,7 +155,8 @@ Signal eat02ex(Rng& rng) {
     // Three quick chomps.
     Signal s;
     for (int i = 0; i < 3; ++i) {
-        Signal bite = noise(rng, FilterMode::BandPass, 1400.0f - 200.0f * i, 900.0f, 1.4f, 0.09f, 0.003f, 0.025f);
+        Signal bite =
+            noise(rng, FilterMode::BandPass, 1400.0f - 200.0f * i, 900.0f, 1.4f, 0.09f, 0.003f, 0.025f);
         bite.mix(tone(Wave::Sine, 230.0f, 150.0f, 0.07f, 0.002f, 0.02f), 0, 0.6f);
         s.mix(bite, samplesAt(0.11f * i), 1.0f - 0.15f * i);
     }
@@ -274,8 +276,8 @@ Signal saku04(Rng& rng) {
     float at = 0.0f;
     for (int i = 0; i < 10 && at < 0.17f; ++i) {
         float band = 2500.0f + 2500.0f * rng.uniform();
-        s.mix(noise(rng, FilterMode::BandPass, band, band * 0.8f, 1.2f, 0.03f, 0.0005f, 0.006f), samplesAt(at),
-              1.0f - at * 3.0f);
+        s.mix(noise(rng, FilterMode::BandPass, band, band * 0.8f, 1.2f, 0.03f, 0.0005f, 0.006f),
+              samplesAt(at), 1.0f - at * 3.0f);
         at += 0.012f + 0.02f * rng.uniform();
     }
     s.mix(tone(Wave::Sine, 300.0f, 160.0f, 0.06f, 0.001f, 0.015f), 0, 0.4f);
@@ -351,12 +353,12 @@ Signal jingle(Rng& rng, const JingleNote* notes, int count) {
 Signal clear(Rng& rng) {
     // Stage clear: a rising major arpeggio that lands on a bright held chord.
     const JingleNote notes[] = {
-        {Instrument::Lead, 72, 0.00f, 0.10f, 1.0f},  {Instrument::Lead, 76, 0.12f, 0.10f, 1.0f},
-        {Instrument::Lead, 79, 0.24f, 0.10f, 1.0f},  {Instrument::Lead, 84, 0.36f, 1.1f, 1.0f},
-        {Instrument::Bell, 84, 0.36f, 1.0f, 0.5f},   {Instrument::Bell, 88, 0.48f, 1.0f, 0.4f},
-        {Instrument::Pad, 60, 0.36f, 1.2f, 1.2f},    {Instrument::Pad, 64, 0.36f, 1.2f, 1.2f},
-        {Instrument::Pad, 67, 0.36f, 1.2f, 1.2f},    {Instrument::SubBass, 48, 0.36f, 1.2f, 0.9f},
-        {Instrument::Pluck, 79, 0.0f, 0.2f, 0.5f},   {Instrument::Pluck, 83, 0.24f, 0.2f, 0.5f},
+        {Instrument::Lead, 72, 0.00f, 0.10f, 1.0f}, {Instrument::Lead, 76, 0.12f, 0.10f, 1.0f},
+        {Instrument::Lead, 79, 0.24f, 0.10f, 1.0f}, {Instrument::Lead, 84, 0.36f, 1.1f, 1.0f},
+        {Instrument::Bell, 84, 0.36f, 1.0f, 0.5f},  {Instrument::Bell, 88, 0.48f, 1.0f, 0.4f},
+        {Instrument::Pad, 60, 0.36f, 1.2f, 1.2f},   {Instrument::Pad, 64, 0.36f, 1.2f, 1.2f},
+        {Instrument::Pad, 67, 0.36f, 1.2f, 1.2f},   {Instrument::SubBass, 48, 0.36f, 1.2f, 0.9f},
+        {Instrument::Pluck, 79, 0.0f, 0.2f, 0.5f},  {Instrument::Pluck, 83, 0.24f, 0.2f, 0.5f},
     };
     return finish(jingle(rng, notes, static_cast<int>(std::size(notes))), 0.85f);
 }
@@ -364,13 +366,13 @@ Signal clear(Rng& rng) {
 Signal gameover(Rng& rng) {
     // Game over: a slow falling minor line that comes to rest low.
     const JingleNote notes[] = {
-        {Instrument::Lead, 67, 0.00f, 0.32f, 1.0f},  {Instrument::Lead, 63, 0.40f, 0.32f, 1.0f},
-        {Instrument::Lead, 62, 0.80f, 0.32f, 1.0f},  {Instrument::Lead, 60, 1.20f, 1.2f, 1.0f},
-        {Instrument::Pad, 48, 0.00f, 0.7f, 1.0f},    {Instrument::Pad, 51, 0.00f, 0.7f, 1.0f},
-        {Instrument::Pad, 55, 0.00f, 0.7f, 1.0f},    {Instrument::Pad, 50, 0.80f, 0.35f, 1.0f},
-        {Instrument::Pad, 55, 0.80f, 0.35f, 1.0f},   {Instrument::Pad, 59, 0.80f, 0.35f, 1.0f},
-        {Instrument::Pad, 48, 1.20f, 1.2f, 1.1f},    {Instrument::Pad, 51, 1.20f, 1.2f, 1.1f},
-        {Instrument::Pad, 55, 1.20f, 1.2f, 1.1f},    {Instrument::SubBass, 36, 1.20f, 1.2f, 0.9f},
+        {Instrument::Lead, 67, 0.00f, 0.32f, 1.0f}, {Instrument::Lead, 63, 0.40f, 0.32f, 1.0f},
+        {Instrument::Lead, 62, 0.80f, 0.32f, 1.0f}, {Instrument::Lead, 60, 1.20f, 1.2f, 1.0f},
+        {Instrument::Pad, 48, 0.00f, 0.7f, 1.0f},   {Instrument::Pad, 51, 0.00f, 0.7f, 1.0f},
+        {Instrument::Pad, 55, 0.00f, 0.7f, 1.0f},   {Instrument::Pad, 50, 0.80f, 0.35f, 1.0f},
+        {Instrument::Pad, 55, 0.80f, 0.35f, 1.0f},  {Instrument::Pad, 59, 0.80f, 0.35f, 1.0f},
+        {Instrument::Pad, 48, 1.20f, 1.2f, 1.1f},   {Instrument::Pad, 51, 1.20f, 1.2f, 1.1f},
+        {Instrument::Pad, 55, 1.20f, 1.2f, 1.1f},   {Instrument::SubBass, 36, 1.20f, 1.2f, 0.9f},
         {Instrument::Bell, 60, 1.20f, 1.0f, 0.35f},
     };
     return finish(jingle(rng, notes, static_cast<int>(std::size(notes))), 0.85f);
@@ -380,21 +382,36 @@ Signal gameover(Rng& rng) {
 
 const std::vector<Effect>& EffectBank::effects() {
     static const std::vector<Effect> all = {
-        {"sound/beep11.wav", beep11},           {"sound/beep12.wav", beep12},
-        {"sound/bom16.wav", bom16},             {"sound/bom17_b.wav", bom17b},
-        {"sound/bom29.wav", bom29},             {"sound/bosu15.wav", bosu15},
-        {"sound/cursor11.wav", cursor11},       {"sound/eat02ex.wav", eat02ex},
-        {"sound/gun006ex.wav", gun006ex},       {"sound/gun006ex_a.wav", gun006exA},
-        {"sound/hit09.wav", hit09},             {"sound/hit27.wav", hit27},
-        {"sound/hit40_b.wav", hit40b},          {"sound/hit44.wav", hit44},
-        {"sound/hit58_c.wav", hit58c},          {"sound/hit61_b.wav", hit61b},
-        {"sound/insect02.wav", insect02},       {"sound/insect04.wav", insect04},
-        {"sound/insect05.wav", insect05},       {"sound/kachi03.wav", kachi03},
-        {"sound/kachi10.wav", kachi10},         {"sound/kachi15.wav", kachi15},
-        {"sound/puu41.wav", puu41},             {"sound/puu76.wav", puu76},
-        {"sound/pyoro16.wav", pyoro16},         {"sound/saku04.wav", saku04},
-        {"sound/tm2_gun001ex.wav", tm2Gun001ex}, {"sound/tm2_laser002.wav", tm2Laser002},
-        {"sound/tm2_slash002.wav", tm2Slash002}, {"sound/clear.wav", clear},
+        {"sound/beep11.wav", beep11},
+        {"sound/beep12.wav", beep12},
+        {"sound/bom16.wav", bom16},
+        {"sound/bom17_b.wav", bom17b},
+        {"sound/bom29.wav", bom29},
+        {"sound/bosu15.wav", bosu15},
+        {"sound/cursor11.wav", cursor11},
+        {"sound/eat02ex.wav", eat02ex},
+        {"sound/gun006ex.wav", gun006ex},
+        {"sound/gun006ex_a.wav", gun006exA},
+        {"sound/hit09.wav", hit09},
+        {"sound/hit27.wav", hit27},
+        {"sound/hit40_b.wav", hit40b},
+        {"sound/hit44.wav", hit44},
+        {"sound/hit58_c.wav", hit58c},
+        {"sound/hit61_b.wav", hit61b},
+        {"sound/insect02.wav", insect02},
+        {"sound/insect04.wav", insect04},
+        {"sound/insect05.wav", insect05},
+        {"sound/kachi03.wav", kachi03},
+        {"sound/kachi10.wav", kachi10},
+        {"sound/kachi15.wav", kachi15},
+        {"sound/puu41.wav", puu41},
+        {"sound/puu76.wav", puu76},
+        {"sound/pyoro16.wav", pyoro16},
+        {"sound/saku04.wav", saku04},
+        {"sound/tm2_gun001ex.wav", tm2Gun001ex},
+        {"sound/tm2_laser002.wav", tm2Laser002},
+        {"sound/tm2_slash002.wav", tm2Slash002},
+        {"sound/clear.wav", clear},
         {"sound/gameover.wav", gameover},
     };
     return all;

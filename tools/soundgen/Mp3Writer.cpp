@@ -40,9 +40,9 @@ bool Mp3Writer::write(const std::string& path, const Signal& left, const Signal&
     std::vector<unsigned char> mp3(static_cast<std::size_t>(samples) * 5 / 4 + 7200 * 2);
     int written = lame_encode_buffer_ieee_float(lame, left.samples().data(), right.samples().data(), samples,
                                                 mp3.data(), static_cast<int>(mp3.size()));
-    int flushed = written < 0 ? -1
-                              : lame_encode_flush(lame, mp3.data() + written,
-                                                  static_cast<int>(mp3.size()) - written);
+    int flushed = written < 0
+                      ? -1
+                      : lame_encode_flush(lame, mp3.data() + written, static_cast<int>(mp3.size()) - written);
     if (written < 0 || flushed < 0) {
         std::fprintf(stderr, "%s: MP3 encoding failed (%d, %d)\n", path.c_str(), written, flushed);
         lame_close(lame);

@@ -203,7 +203,13 @@ Song growUp() {
 
 Song alternative() {
     // The title screen's other track: a cheeky square-wave loop.
-    Song s{"music/mp3/20130407_KORVEL_QRZWN_1loop.mp3", 128.0f, 74, Scale::Mixolydian, "1 5 4 7 1 6 4 7", {}, {}};
+    Song s{"music/mp3/20130407_KORVEL_QRZWN_1loop.mp3",
+           128.0f,
+           74,
+           Scale::Mixolydian,
+           "1 5 4 7 1 6 4 7",
+           {},
+           {}};
     s.lines = {
         {K::Melody, I::Chip,
          "1 3 5 3 8 5 3 5 | 5 - 7 - 9 - 8 7 | 4 - 6 - 8 - 6 4 | 7 . 7 . 9 . 7 4 |"
@@ -226,7 +232,7 @@ Song alternative() {
 } // namespace
 
 const std::vector<Song>& MusicBank::songs() {
-    static const std::vector<Song> all = {titleMenu(), campaign1(), campaign2(), campaign3(), battle(),
+    static const std::vector<Song> all = {titleMenu(), campaign1(), campaign2(), campaign3(),  battle(),
                                           finish(),    growStart(), growUp(),    alternative()};
     return all;
 }

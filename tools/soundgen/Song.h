@@ -30,10 +30,10 @@ struct Line {
     LineKind kind;
     Instrument instrument;
     const char* pattern;
-    int octave = 0;     // octaves above (or below) the line's home register
+    int octave = 0; // octaves above (or below) the line's home register
     float gain = 1.0f;
-    float pan = 0.0f;   // -1 left .. 1 right
-    float echo = 0.0f;  // share sent to the dotted-eighth echo
+    float pan = 0.0f;  // -1 left .. 1 right
+    float echo = 0.0f; // share sent to the dotted-eighth echo
 };
 
 /// Which bars of the loop a drum lane plays.
@@ -50,9 +50,9 @@ struct DrumLane {
 };
 
 struct Song {
-    const char* file;       // resource path the game asks for
+    const char* file; // resource path the game asks for
     float bpm;
-    int tonic;              // MIDI note of degree 1 in the melody's home octave
+    int tonic; // MIDI note of degree 1 in the melody's home octave
     Scale scale;
     // One chord per bar as a scale degree 1-7 (a triad of the scale), optionally followed by 'M'
     // (major third), 'm' (minor third), 's' (fourth instead of third) or '^' (add the seventh); two

@@ -22,8 +22,8 @@ constexpr float kTailSeconds = 4.0f; // longest release or drum ring we fold bac
 constexpr int kStepsPerBar = 16;     // sixteenth notes
 
 struct Chord {
-    int root = 0;   // semitones above the tonic
-    int third = 4;  // intervals above the root
+    int root = 0;  // semitones above the tonic
+    int third = 4; // intervals above the root
     int fifth = 7;
     int seventh = -1;
 };
@@ -159,7 +159,8 @@ bool parseMelody(const Song& song, const Line& line, int bars, std::vector<Note>
         start = bar + 1;
     }
     if (static_cast<int>(barTexts.size()) != bars) {
-        error = "melody has " + std::to_string(barTexts.size()) + " bars for " + std::to_string(bars) + " chords";
+        error =
+            "melody has " + std::to_string(barTexts.size()) + " bars for " + std::to_string(bars) + " chords";
         return false;
     }
     for (int b = 0; b < bars; ++b) {
@@ -188,8 +189,8 @@ bool parseMelody(const Song& song, const Line& line, int bars, std::vector<Note>
             note.length = 2;
             note.velocity = s == 0 ? 0.95f : (s % 2 == 0 ? 0.85f : 0.75f);
             if (!parseMelodyStep(token, song, line.octave, note.midi)) {
-                error = "melody bar " + std::to_string(b + 1) + " step " + std::to_string(s + 1) + " '" + token +
-                        "' is not a note";
+                error = "melody bar " + std::to_string(b + 1) + " step " + std::to_string(s + 1) + " '" +
+                        token + "' is not a note";
                 return false;
             }
             notes.push_back(note);
@@ -267,7 +268,8 @@ bool parsePatternLine(const Song& song, const Line& line, const std::vector<BarC
                 velocity *= 0.6f;
             }
             for (int p : pitches) {
-                notes.push_back({static_cast<int>(b) * kStepsPerBar + s, length, static_cast<float>(p), velocity});
+                notes.push_back(
+                    {static_cast<int>(b) * kStepsPerBar + s, length, static_cast<float>(p), velocity});
             }
         }
     }
@@ -406,7 +408,8 @@ bool SongRenderer::render(const Song& song, Signal& left, Signal& right, std::st
                 continue;
             }
             if (c != 'x' && c != 'o') {
-                error = "drum lane " + std::to_string(di + 1) + ": step '" + std::string(1, c) + "' is not x, o or .";
+                error = "drum lane " + std::to_string(di + 1) + ": step '" + std::string(1, c) +
+                        "' is not x, o or .";
                 return false;
             }
             float velocity = (c == 'x' ? 1.0f : 0.5f) * (1.0f + 0.05f * rng.bipolar());

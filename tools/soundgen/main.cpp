@@ -29,7 +29,8 @@ std::string prepareFolder(const std::filesystem::path& file) {
     return error ? file.parent_path().string() + ": cannot create the folder: " + error.message() : "";
 }
 
-std::string makeEffect(const std::filesystem::path& root, const soundgen::Effect& effect, std::uint64_t seed) {
+std::string makeEffect(const std::filesystem::path& root, const soundgen::Effect& effect,
+                       std::uint64_t seed) {
     const std::filesystem::path path = root / effect.file;
     soundgen::Rng rng(seed);
     soundgen::Signal signal = effect.make(rng);
@@ -58,9 +59,10 @@ std::string makeSong(const std::filesystem::path& root, const soundgen::Song& so
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s RESOURCE_FOLDER [FILE...]\n"
-                             "  writes sound/*.wav and music/mp3/*.mp3 below RESOURCE_FOLDER;\n"
-                             "  with FILE names (e.g. sound/hit09.wav) only those\n",
+        std::fprintf(stderr,
+                     "usage: %s RESOURCE_FOLDER [FILE...]\n"
+                     "  writes sound/*.wav and music/mp3/*.mp3 below RESOURCE_FOLDER;\n"
+                     "  with FILE names (e.g. sound/hit09.wav) only those\n",
                      argv[0]);
         return 2;
     }
@@ -92,7 +94,8 @@ int main(int argc, char** argv) {
             problems[i] = jobs[i]();
         }
     };
-    const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, jobs.size() + 1);
+    const std::size_t threads =
+        std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, jobs.size() + 1);
     std::vector<std::thread> pool;
     for (std::size_t t = 1; t < threads; ++t) {
         pool.emplace_back(worker);
