@@ -36,6 +36,39 @@ void fail(const std::string& message) {
     g_errors.push_back(message);
 }
 
+void warn(const std::string& message) {
+    std::lock_guard<std::mutex> lock(g_errorMutex);
+    std::fprintf(stderr, "verdania-assetgen: %s\n", message.c_str());
+}
+
+// Hand-made art: a PNG at the same place below the art folder replaces the drawing, when it has the
+// exact pixel size the game relies on. Anything else keeps the drawing and says why.
+cairo_surface_t* handMade(const fs::path& file, int width, int height) {
+    std::error_code ec;
+    if (file.empty() || !fs::is_regular_file(file, ec)) {
+        return nullptr;
+    }
+    cairo_surface_t* s = cairo_image_surface_create_from_png(file.c_str());
+    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
+        warn(file.string() + ": not a readable PNG; drawing it instead");
+    } else if (cairo_image_surface_get_width(s) != width || cairo_image_surface_get_height(s) != height) {
+        warn(file.string() + ": is " + std::to_string(cairo_image_surface_get_width(s)) + "x" +
+             std::to_string(cairo_image_surface_get_height(s)) + " pixels, the game needs " + std::to_string(width) +
+             "x" + std::to_string(height) + "; drawing it instead");
+    } else {
+        // Pictures without an alpha channel load as RGB24; the page and the writer want ARGB32.
+        cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        cairo_t* cr = cairo_create(argb);
+        cairo_set_source_surface(cr, s, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_destroy(s);
+        return argb;
+    }
+    cairo_surface_destroy(s);
+    return nullptr;
+}
+
 void parallelFor(size_t count, const std::function<void(size_t)>& work) {
     std::atomic<size_t> next{0};
     const unsigned threads = std::max(1u, std::min(16u, std::thread::hardware_concurrency()));
@@ -81,7 +114,12 @@ void checkDrawing(cairo_t* cr, const std::string& what) {
 }
 
 // Draws one frame at a scale into a surface of its own, so frames can be drawn on many threads.
-cairo_surface_t* renderFrame(const SheetFrame& frame, int scale) {
+cairo_surface_t* renderFrame(const SheetFrame& frame, const ImageSet& set, const fs::path& art) {
+    const int scale = set.scale;
+    if (cairo_surface_t* own = handMade(art.empty() ? art : art / set.folder / "frames" / frame.name,
+                                        frame.width * scale, frame.height * scale)) {
+        return own;
+    }
     cairo_surface_t* s =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, frame.width * scale, frame.height * scale);
     cairo_t* cr = cairo_create(s);
@@ -125,7 +163,13 @@ void writePage(const SheetPage& page, const std::vector<cairo_surface_t*>& frame
     cairo_surface_destroy(sheet);
 }
 
-void writePicture(const Picture& picture, const ImageSet& set, const fs::path& root) {
+void writePicture(const Picture& picture, const ImageSet& set, const fs::path& root, const fs::path& art) {
+    if (cairo_surface_t* own = handMade(art.empty() ? art : art / set.folder / picture.path,
+                                        picture.width * set.scale, picture.height * set.scale)) {
+        writePng(own, root / set.folder / picture.path);
+        cairo_surface_destroy(own);
+        return;
+    }
     cairo_surface_t* s =
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width * set.scale, picture.height * set.scale);
     cairo_t* cr = cairo_create(s);
@@ -140,11 +184,12 @@ void writePicture(const Picture& picture, const ImageSet& set, const fs::path& r
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR [ART_DIR]\n", argv[0]);
         return 2;
     }
     const fs::path root = argv[1];
+    const fs::path art = argc == 3 ? fs::path(argv[2]) : fs::path();
 
     const std::vector<SheetFrame>& frames = unitFrames();
     const std::vector<SheetPage>& pages = sheetPages();
@@ -154,7 +199,7 @@ int main(int argc, char** argv) {
     std::vector<std::vector<cairo_surface_t*>> frameArt(sets.size(), std::vector<cairo_surface_t*>(frames.size()));
     parallelFor(frames.size() * sets.size(), [&](size_t i) {
         const size_t set = i / frames.size(), f = i % frames.size();
-        frameArt[set][f] = renderFrame(frames[f], sets[set].scale);
+        frameArt[set][f] = renderFrame(frames[f], sets[set], art);
     });
     auto artFor = [&](const SheetPage& page) -> const std::vector<cairo_surface_t*>& {
         for (size_t k = 0; k < sets.size(); ++k) {
@@ -170,7 +215,7 @@ int main(int argc, char** argv) {
             writePage(pages[i], artFor(pages[i]), root);
         } else {
             const size_t j = i - pages.size();
-            writePicture(pics[j / sets.size()], sets[j % sets.size()], root);
+            writePicture(pics[j / sets.size()], sets[j % sets.size()], root, art);
         }
     });
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 #include <stb_image.h>
+#include <stb_image_write.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -275,6 +276,58 @@ TEST(GeneratedAssets, ASecondRunWritesTheSameBytes) {
     size_t expected = 2 * sheetPages().size(); // a texture and a property list per page
     expected += pictures().size() * imageSets().size();
     EXPECT_EQ(files, expected);
+}
+
+// The colour of one pixel of a PNG, as 0xRRGGBBAA (0 when unreadable).
+uint32_t pixelAt(const std::string& path, int x, int y) {
+    int w = 0, h = 0, n = 0;
+    stbi_uc* data = stbi_load(path.c_str(), &w, &h, &n, 4);
+    if (data == nullptr || x >= w || y >= h) {
+        stbi_image_free(data);
+        return 0;
+    }
+    const stbi_uc* p = data + (static_cast<size_t>(y) * w + x) * 4;
+    const uint32_t c = (uint32_t(p[0]) << 24) | (uint32_t(p[1]) << 16) | (uint32_t(p[2]) << 8) | p[3];
+    stbi_image_free(data);
+    return c;
+}
+
+void solidPng(const std::string& path, int w, int h, uint32_t rgba) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    std::vector<unsigned char> pixels;
+    for (int i = 0; i < w * h; ++i) {
+        for (int shift = 24; shift >= 0; shift -= 8) {
+            pixels.push_back(static_cast<unsigned char>(rgba >> shift));
+        }
+    }
+    ASSERT_NE(stbi_write_png(path.c_str(), w, h, 4, pixels.data(), w * 4), 0);
+}
+
+// Hand-made art of the right pixel size replaces a picture or a sheet frame; art of another size is
+// refused with a line naming the file and the size the game needs, and the drawing stays.
+TEST(GeneratedAssets, HandMadeArtOfTheRightSizeReplacesTheDrawing) {
+    engtest::TempFolder art, out;
+    ASSERT_FALSE(art.path().empty());
+    solidPng(art.path() + "imageSD/image/font_icons.png", 64, 32, 0xff0000ff);
+    solidPng(art.path() + "imageSD/frames/effe_04.png", 64, 64, 0x0000ffff);
+    solidPng(art.path() + "imageSD/frames/effe_03.png", 10, 10, 0x00ff00ff);
+    const std::string log = out.path() + "log.txt";
+    const std::string command = std::string(VERDANIA_BINARY_DIR) + "/tools/assetgen/verdania-assetgen " + out.path() +
+                                "res " + art.path() + " > " + log + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string res = out.path() + "res/";
+
+    EXPECT_EQ(pixelAt(res + "imageSD/image/font_icons.png", 5, 5), 0xff0000ffu);
+    EXPECT_NE(pixelAt(res + "imageHD/image/font_icons.png", 40, 20), 0xff0000ffu) << "only the set it was put in";
+
+    const SheetFile sheet = readSheet(res + "imageSD/image/UnitsPacking/verdania_chara01.plist");
+    ASSERT_TRUE(sheet.ok);
+    const Rect own = sheet.frames.at("effe_04.png"), refused = sheet.frames.at("effe_03.png");
+    const std::string texture = res + "imageSD/image/UnitsPacking/verdania_chara01.png";
+    EXPECT_EQ(pixelAt(texture, own.x + 3, own.y + 3), 0x0000ffffu);
+    EXPECT_NE(pixelAt(texture, refused.x + 3, refused.y + 3), 0x00ff00ffu);
+    EXPECT_NE(fileBytes(log).find("effe_03.png: is 10x10 pixels, the game needs 64x64"), std::string::npos)
+        << fileBytes(log);
 }
 
 } // namespace
