@@ -273,9 +273,59 @@ SDL_FPoint SdlRenderSink::toPixel(const eng::AffineTransform& local, const eng::
     return SDL_FPoint{q.x, q.y};
 }
 
-void SdlRenderSink::drawTextured(SDL_Texture* texture, const SDL_Vertex vertices[4], eng::BlendFunc blend) {
+void SdlRenderSink::drawTextured(SDL_Texture* texture, const SDL_Vertex corners[4], eng::BlendFunc blend) {
+    // SDL's software renderer overflows (and crashes) on a textured triangle that is large both on
+    // screen and in the texture, as a full-screen background is; a grid of small cells draws the same
+    // picture, since positions and texture coordinates are both affine across the quad.
+    int w = 0;
+    int h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    auto extent = [](SDL_FPoint a, SDL_FPoint b) { return std::hypot(b.x - a.x, b.y - a.y); };
+    const float acrossPixels = std::max(extent(corners[0].position, corners[1].position),
+                                        extent(corners[2].position, corners[3].position));
+    const float downPixels = std::max(extent(corners[0].position, corners[2].position),
+                                      extent(corners[1].position, corners[3].position));
+    const SDL_FPoint texels{static_cast<float>(w), static_cast<float>(h)};
+    auto texelExtent = [&](SDL_FPoint a, SDL_FPoint b) {
+        return std::hypot((b.x - a.x) * texels.x, (b.y - a.y) * texels.y);
+    };
+    const float acrossTexels = std::max(texelExtent(corners[0].tex_coord, corners[1].tex_coord),
+                                        texelExtent(corners[2].tex_coord, corners[3].tex_coord));
+    const float downTexels = std::max(texelExtent(corners[0].tex_coord, corners[2].tex_coord),
+                                      texelExtent(corners[1].tex_coord, corners[3].tex_coord));
+    auto cells = [](float pixels, float texels) {
+        const float n = std::max(std::ceil(pixels / kMaxCellPixels), std::ceil(texels / kMaxCellTexels));
+        return std::clamp(static_cast<int>(std::isfinite(n) ? n : 1.0f), 1, kMaxCells);
+    };
+    const int nx = cells(acrossPixels, acrossTexels);
+    const int ny = cells(downPixels, downTexels);
     SDL_SetTextureBlendMode(texture, toSdl(blend));
-    SDL_RenderGeometry(m_renderer, texture, vertices, 4, kQuadIndices, 6);
+    if (nx == 1 && ny == 1) {
+        SDL_RenderGeometry(m_renderer, texture, corners, 4, kQuadIndices, 6);
+        return;
+    }
+    auto lerp = [](SDL_FPoint a, SDL_FPoint b, float t) { return SDL_FPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; };
+    m_gridVertices.clear();
+    m_gridIndices.clear();
+    for (int j = 0; j <= ny; ++j) {
+        const float v = static_cast<float>(j) / static_cast<float>(ny);
+        for (int i = 0; i <= nx; ++i) {
+            const float u = static_cast<float>(i) / static_cast<float>(nx);
+            const SDL_FPoint top = lerp(corners[0].position, corners[1].position, u);
+            const SDL_FPoint bottom = lerp(corners[2].position, corners[3].position, u);
+            const SDL_FPoint topUv = lerp(corners[0].tex_coord, corners[1].tex_coord, u);
+            const SDL_FPoint bottomUv = lerp(corners[2].tex_coord, corners[3].tex_coord, u);
+            m_gridVertices.push_back(vertex(lerp(top, bottom, v), corners[0].color, lerp(topUv, bottomUv, v)));
+        }
+    }
+    for (int j = 0; j < ny; ++j) {
+        for (int i = 0; i < nx; ++i) {
+            const int a = j * (nx + 1) + i;
+            m_gridIndices.insert(m_gridIndices.end(), {a, a + 1, a + nx + 1, a + nx + 1, a + 1, a + nx + 2});
+        }
+    }
+    SDL_RenderGeometry(m_renderer, texture, m_gridVertices.data(), static_cast<int>(m_gridVertices.size()),
+                       m_gridIndices.data(), static_cast<int>(m_gridIndices.size()));
 }
 
 void SdlRenderSink::fillTriangles(const std::vector<SDL_FPoint>& points, const std::vector<int>& indices,

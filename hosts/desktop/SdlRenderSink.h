@@ -28,6 +28,10 @@ class SdlRenderSink final : public eng::RenderSink {
 public:
     /// Segments of the triangle fan that stands for a circular clip.
     static constexpr int kCircleSegments = 48;
+    /// Largest cell of a textured quad on screen and in its texture (see drawTextured).
+    static constexpr float kMaxCellPixels = 128.0f;
+    static constexpr float kMaxCellTexels = 256.0f;
+    static constexpr int kMaxCells = 64;
     /// Text pictures not drawn for this many frames are freed.
     static constexpr uint64_t kTextCacheFrames = 120;
 
@@ -112,7 +116,7 @@ private:
     const Picture* textPicture(TTF_Font* font, const std::string& fontFile, int pixelSize, const std::string& line);
     const Picture* picture(const std::string& path);
     void drawPlaceholder(const eng::QuadCommand& quad, const std::string& name);
-    void drawTextured(SDL_Texture* texture, const SDL_Vertex vertices[4], eng::BlendFunc blend);
+    void drawTextured(SDL_Texture* texture, const SDL_Vertex corners[4], eng::BlendFunc blend);
     void fillTriangles(const std::vector<SDL_FPoint>& points, const std::vector<int>& indices, SDL_Color color,
                        eng::BlendFunc blend);
     void fillShape(const eng::ClipBeginCommand& clip, SDL_Color color);
@@ -141,6 +145,8 @@ private:
         bool inUse;
     };
     std::vector<Scratch> m_scratch;
+    std::vector<SDL_Vertex> m_gridVertices;
+    std::vector<int> m_gridIndices;
     SDL_Texture* m_maskResult = nullptr;
     int m_maskResultWidth = 0;
     int m_maskResultHeight = 0;

@@ -1,8 +1,9 @@
 // verdania: the forest god game in a window, driven by mouse or touch, with sound.
 #include "engine/base/Log.h"
-#include "engine/director/Director.h"
-#include "engine/scene/Scene.h"
+#include "game/app/AppDelegate.h"
+#include "game/app/CUtil.h"
 #include "hosts/desktop/DesktopHost.h"
+#include "hosts/desktop/DispatcherTouchSink.h"
 #include "hosts/desktop/HostOptions.h"
 
 #include <cstdio>
@@ -20,14 +21,21 @@ int main(int argc, char** argv) {
         std::fputs(desktop::HostOptions::usage("verdania").c_str(), stdout);
         return 0;
     }
-    desktop::DesktopHost host(options);
-    if (!host.open()) {
-        return 1;
+    int status = 1;
+    {
+        desktop::DesktopHost host(options);
+        if (!host.open()) {
+            return 1;
+        }
+        desktop::DispatcherTouchSink touches;
+        host.setTouchSink(&touches);
+        desktop::DesktopHost::AppCallbacks callbacks;
+        callbacks.launch = [] { return Verdania::applicationDidFinishLaunching(); };
+        callbacks.enterBackground = [] { Verdania::applicationDidEnterBackground(); };
+        callbacks.enterForeground = [] { Verdania::applicationWillEnterForeground(); };
+        status = host.run(callbacks);
     }
-    desktop::DesktopHost::AppCallbacks callbacks;
-    callbacks.launch = [] {
-        eng::Director::getInstance()->runWithScene(eng::Scene::create());
-        return true;
-    };
-    return host.run(callbacks);
+    // The shared game state outlives the scene; it goes once the host has ended the scene.
+    Verdania::ReleasemUtil();
+    return status;
 }

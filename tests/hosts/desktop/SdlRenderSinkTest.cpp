@@ -359,6 +359,39 @@ TEST_F(SdlRenderSinkTest, TheDesignAreaLandsInTheViewportAndTheScreenshotIsTheOu
     SDL_FreeSurface(shot);
 }
 
+TEST(SdlRenderSinkLarge, AWideBackgroundOverAFullWindowDrawsWhole) {
+    // The software renderer crashes on one big textured triangle pair of this size; the sink must
+    // draw it in cells.
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 1280, 800, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(screen);
+    engtest::TempFolder folder;
+    SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 1920, 512, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(pic, nullptr, 0xFF336699u);
+    const std::string path = folder.path() + "wide.png";
+    IMG_SavePNG(pic, path.c_str());
+    SDL_FreeSurface(pic);
+    {
+        SdlRenderSink sink(renderer, std::make_shared<desktop::FontLibrary>());
+        FrameInfo frame;
+        frame.designSize = Size(1280, 800);
+        frame.viewport = Rect(0, 0, 1280, 800);
+        sink.beginFrame(frame);
+        QuadCommand q;
+        q.texturePath = path;
+        q.sourceRect = Rect(0, 0, 1920, 512);
+        q.destRect = Rect(0, -100, 1280, 1000); // past the bottom and the top
+        sink.drawQuad(q);
+        sink.endFrame();
+    }
+    const auto* pixels = static_cast<const uint32_t*>(screen->pixels);
+    const int stride = screen->pitch / 4;
+    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {1279, 0}, {640, 400}, {0, 799}, {1279, 799}}) {
+        EXPECT_EQ(pixels[y * stride + x] & 0xFFFFFFu, 0x336699u) << x << "," << y;
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(screen);
+}
+
 TEST_F(SdlRenderSinkTest, UnbalancedCommandsAreClosedAtTheEndOfTheFrame) {
     LogCapture log;
     ClipBeginCommand circle;

@@ -1,0 +1,61 @@
+// The built game run as a person without a display would: offscreen for a few seconds, writing a
+// screenshot of its window.
+#include "tests/engine/support/TempFolder.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <set>
+#include <string>
+
+namespace {
+
+// Runs the game binary in a shell with a clean offscreen, silent environment and its own save folder.
+int runGame(const engtest::TempFolder& folder, const std::string& arguments) {
+    const std::string command = std::string("cd '") + folder.path() + "' && env -u DISPLAY -u WAYLAND_DISPLAY " +
+                                "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy VERDANIA_WRITABLE_PATH='" +
+                                folder.path() + "saves' '" + VERDANIA_BINARY_DIR + "/hosts/desktop/verdania' " +
+                                arguments + " > '" + folder.path() + "log.txt' 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(OffscreenScreenshot, AFewSecondsOfTheGameGiveAWindowSizedPictureThatIsNotBlank) {
+    engtest::TempFolder folder;
+    // Past the logos and the loading of the sprite sheets, so the letterbox bands are up.
+    ASSERT_EQ(runGame(folder, "--screenshot shot.png --frames 200"), 0) << folder.read("log.txt");
+    SDL_Surface* shot = IMG_Load((folder.path() + "shot.png").c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_EQ(shot->w, 1280);
+    EXPECT_EQ(shot->h, 800);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_ARGB8888, 0);
+    ASSERT_NE(rgba, nullptr);
+    std::set<uint32_t> colours;
+    for (int y = 0; y < rgba->h; y += 4) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch);
+        for (int x = 0; x < rgba->w; x += 4) {
+            colours.insert(row[x] & 0xFFFFFFu);
+        }
+    }
+    // A blank frame is one colour; the game's pictures bring many.
+    EXPECT_GT(colours.size(), 16u);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(shot);
+}
+
+TEST(OffscreenScreenshot, TheFrameSizeFollowsTheSizeFlagAndBadFlagsAreRefused) {
+    engtest::TempFolder folder;
+    ASSERT_EQ(runGame(folder, "--size 800x600 --screenshot small.png --frames 3"), 0) << folder.read("log.txt");
+    SDL_Surface* shot = IMG_Load((folder.path() + "small.png").c_str());
+    ASSERT_NE(shot, nullptr);
+    EXPECT_EQ(shot->w, 800);
+    EXPECT_EQ(shot->h, 600);
+    SDL_FreeSurface(shot);
+    EXPECT_EQ(runGame(folder, "--frames none"), 2);
+    EXPECT_NE(folder.read("log.txt").find("bad value 'none' for --frames"), std::string::npos);
+    EXPECT_EQ(runGame(folder, "--screenshot '" + folder.path() + "no/such/folder/shot.png' --frames 2"), 1)
+        << "a screenshot that could not be written is a failure";
+}
+
+} // namespace
