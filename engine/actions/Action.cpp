@@ -8,7 +8,9 @@ void Action::startWithTarget(Node* target) {
     m_done = false;
 }
 
-void Action::stop() { m_target = nullptr; }
+void Action::stop() {
+    m_target = nullptr;
+}
 
 void Action::update(float) {}
 

@@ -30,7 +30,9 @@ public:
     float getDuration() const { return m_duration; }
     /// The node the action runs on, or nullptr when not running.
     Node* getTarget() const { return m_target; }
+    /// Sets the number stopActionByTag and getActionByTag find the action by.
     void setTag(int tag) { m_tag = tag; }
+    /// The tag, kInvalidTag when never set.
     int getTag() const { return m_tag; }
 
 protected:

@@ -26,6 +26,8 @@ private:
 };
 
 /// Linear blend from a to b; exactly b at t = 1, so an action ends on its target value.
-inline float lerpTo(float a, float b, float t) { return t >= 1.0f ? b : a + (b - a) * t; }
+inline float lerpTo(float a, float b, float t) {
+    return t >= 1.0f ? b : a + (b - a) * t;
+}
 
 } // namespace eng

@@ -9,7 +9,9 @@
 
 namespace eng {
 
-ActionManager::~ActionManager() { removeAllActions(); }
+ActionManager::~ActionManager() {
+    removeAllActions();
+}
 
 ActionManager::TargetActions* ActionManager::find(const Node* target) const {
     auto it = m_byTarget.find(target);
@@ -106,8 +108,8 @@ size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) cons
     if (entry == nullptr) {
         return 0;
     }
-    return static_cast<size_t>(
-        std::count_if(entry->actions.begin(), entry->actions.end(), [](const Action* a) { return a != nullptr; }));
+    return static_cast<size_t>(std::count_if(entry->actions.begin(), entry->actions.end(),
+                                             [](const Action* a) { return a != nullptr; }));
 }
 
 void ActionManager::removeAllActions() {

@@ -11,6 +11,8 @@ Hide* Hide::create() {
     return action;
 }
 
-void Hide::update(float) { m_target->setVisible(false); }
+void Hide::update(float) {
+    m_target->setVisible(false);
+}
 
 } // namespace eng

@@ -21,7 +21,9 @@ bool Repeat::initWithAction(Action* action, unsigned times) {
     return true;
 }
 
-Repeat::~Repeat() { ENG_SAFE_RELEASE_NULL(m_inner); }
+Repeat::~Repeat() {
+    ENG_SAFE_RELEASE_NULL(m_inner);
+}
 
 void Repeat::startWithTarget(Node* target) {
     Action::startWithTarget(target);

@@ -3,7 +3,9 @@
 
 namespace eng {
 
-ScaleBy* ScaleBy::create(float duration, float by) { return create(duration, by, by); }
+ScaleBy* ScaleBy::create(float duration, float by) {
+    return create(duration, by, by);
+}
 
 ScaleBy* ScaleBy::create(float duration, float byX, float byY) {
     auto* action = new ScaleBy();

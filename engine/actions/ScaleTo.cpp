@@ -5,7 +5,9 @@
 
 namespace eng {
 
-ScaleTo* ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
+ScaleTo* ScaleTo::create(float duration, float scale) {
+    return create(duration, scale, scale);
+}
 
 ScaleTo* ScaleTo::create(float duration, float scaleX, float scaleY) {
     return eng::create<ScaleTo>(&ScaleTo::initWithDuration, duration, scaleX, scaleY);
@@ -23,6 +25,8 @@ void ScaleTo::startWithTarget(Node* target) {
     m_startY = target->getScaleY();
 }
 
-void ScaleTo::update(float t) { m_target->setScale(lerpTo(m_startX, m_endX, t), lerpTo(m_startY, m_endY, t)); }
+void ScaleTo::update(float t) {
+    m_target->setScale(lerpTo(m_startX, m_endX, t), lerpTo(m_startY, m_endY, t));
+}
 
 } // namespace eng

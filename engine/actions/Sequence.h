@@ -15,8 +15,7 @@ public:
     /// A new autoreleased sequence of the given actions; null entries are skipped, so
     /// `Sequence::create(a, b, nullptr)` works too.
     template <typename... Actions>
-        requires(std::is_convertible_v<Actions, Action*> && ...)
-    static Sequence* create(Actions... actions) {
+    requires(std::is_convertible_v<Actions, Action*>&&...) static Sequence* create(Actions... actions) {
         return createWithVector(std::vector<Action*>{static_cast<Action*>(actions)...});
     }
     /// A new autoreleased sequence of the actions in the vector (null entries skipped).

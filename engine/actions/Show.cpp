@@ -11,6 +11,8 @@ Show* Show::create() {
     return action;
 }
 
-void Show::update(float) { m_target->setVisible(true); }
+void Show::update(float) {
+    m_target->setVisible(true);
+}
 
 } // namespace eng

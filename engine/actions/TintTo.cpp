@@ -23,7 +23,8 @@ void TintTo::startWithTarget(Node* target) {
 
 void TintTo::update(float t) {
     auto channel = [t](uint8_t a, uint8_t b) { return static_cast<uint8_t>(std::lround(lerpTo(a, b, t))); };
-    m_target->setColor(Color3B(channel(m_from.r, m_to.r), channel(m_from.g, m_to.g), channel(m_from.b, m_to.b)));
+    m_target->setColor(
+        Color3B(channel(m_from.r, m_to.r), channel(m_from.g, m_to.g), channel(m_from.b, m_to.b)));
 }
 
 } // namespace eng

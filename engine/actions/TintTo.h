@@ -12,7 +12,9 @@ public:
     /// A new autoreleased tint.
     static TintTo* create(float duration, const Color3B& color);
     /// A new autoreleased tint from three channels.
-    static TintTo* create(float duration, uint8_t r, uint8_t g, uint8_t b) { return create(duration, {r, g, b}); }
+    static TintTo* create(float duration, uint8_t r, uint8_t g, uint8_t b) {
+        return create(duration, {r, g, b});
+    }
     /// Sets duration and end colour; always succeeds.
     bool initWithDuration(float duration, const Color3B& color);
     /// Remembers the starting colour.

@@ -32,7 +32,8 @@ public:
     /// Calls `callback(elapsed)` every `interval` seconds (0: every frame), `repeat` more times after
     /// the first (kRepeatForever: no end). `target` may be null (never paused). The same key and
     /// target replaces the earlier schedule.
-    void schedule(const Callback& callback, Node* target, float interval, unsigned repeat, const std::string& key);
+    void schedule(const Callback& callback, Node* target, float interval, unsigned repeat,
+                  const std::string& key);
     /// Stops the callback with the key and target.
     void unschedule(const std::string& key, const Node* target);
     /// True when a callback with the key and target is scheduled.

@@ -8,7 +8,9 @@
 
 namespace eng {
 
-View::View() : m_frameSize(960, 640) { refit(); }
+View::View() : m_frameSize(960, 640) {
+    refit();
+}
 
 void View::setFrameSize(const Size& pixels) {
     if (pixels.width <= 0 || pixels.height <= 0) {

@@ -18,6 +18,7 @@ enum class ResolutionPolicy {
 /// The frame and the design resolution. Until a design resolution is set it equals the frame size.
 class View {
 public:
+    /// A 960x640 frame with the design resolution following it, 160 dots per inch.
     View();
 
     /// Sets the frame (window or screen) size in pixels and refits the design resolution.

@@ -47,8 +47,9 @@ public:
     }
     /// The info given to the last beginFrame.
     const FrameInfo& frame() const { return m_frame; }
-    /// How many frames have been started and finished.
+    /// How many frames have been started.
     int framesBegun() const { return m_framesBegun; }
+    /// How many frames have been finished.
     int framesEnded() const { return m_framesEnded; }
 
 private:

@@ -27,17 +27,17 @@ enum class TextVAlignment : uint8_t { Top, Center, Bottom };
 
 /// A rectangle of a texture drawn through a transform (sprites, render targets shown as sprites).
 struct QuadCommand {
-    std::string texturePath;  ///< full path of the image file; empty for a render target
-    uint32_t textureId = 0;   ///< render-target id when texturePath is empty, else the texture's id
-    Rect sourceRect;          ///< pixels in the texture, origin top-left; for a rotated frame the
-                              ///< rect as stored in the sheet (width and height already swapped)
-    bool rotated = false;     ///< stored turned 90 degrees clockwise in the sheet: draw it turned back
-    bool flipX = false;       ///< mirror left-right inside the destination
-    bool flipY = false;       ///< mirror top-bottom inside the destination
-    Rect destRect;            ///< local points the picture covers, unrotated (y up)
+    std::string texturePath;   ///< full path of the image file; empty for a render target
+    uint32_t textureId = 0;    ///< render-target id when texturePath is empty, else the texture's id
+    Rect sourceRect;           ///< pixels in the texture, origin top-left; for a rotated frame the
+                               ///< rect as stored in the sheet (width and height already swapped)
+    bool rotated = false;      ///< stored turned 90 degrees clockwise in the sheet: draw it turned back
+    bool flipX = false;        ///< mirror left-right inside the destination
+    bool flipY = false;        ///< mirror top-bottom inside the destination
+    Rect destRect;             ///< local points the picture covers, unrotated (y up)
     AffineTransform transform; ///< local points to frame points
-    Color3B color;            ///< multiplied with the texture's colours
-    uint8_t opacity = 255;    ///< 0 transparent .. 255 opaque, multiplied with the texture's alpha
+    Color3B color;             ///< multiplied with the texture's colours
+    uint8_t opacity = 255;     ///< 0 transparent .. 255 opaque, multiplied with the texture's alpha
     BlendFunc blend = BlendFunc::Normal;
 };
 
@@ -64,10 +64,10 @@ struct PolygonCommand {
 
 /// A block of text laid out in a box.
 struct TextCommand {
-    std::string text;          ///< UTF-8, "\n" starts a new line
-    std::string fontFile;      ///< full path of the TrueType file
-    float fontSize = 12.0f;    ///< points
-    float lineHeight = 0.0f;   ///< points between baselines; 0 uses the font's own
+    std::string text;        ///< UTF-8, "\n" starts a new line
+    std::string fontFile;    ///< full path of the TrueType file
+    float fontSize = 12.0f;  ///< points
+    float lineHeight = 0.0f; ///< points between baselines; 0 uses the font's own
     TextHAlignment hAlignment = TextHAlignment::Left;
     TextVAlignment vAlignment = TextVAlignment::Top;
     Size dimensions;           ///< the box in local points from (0, 0); zero width means no wrapping
@@ -85,12 +85,12 @@ enum class StencilKind : uint8_t {
 /// Opens a clip: until the matching end, only what falls inside (or outside, inverted) is drawn.
 struct ClipBeginCommand {
     StencilKind kind = StencilKind::Rect;
-    Rect rect;                 ///< for Rect, local points
-    Vec2 center;               ///< for Circle, local points
-    float radius = 0.0f;       ///< for Circle, local points
-    AffineTransform transform; ///< local points of the clip shape to frame points
+    Rect rect;                   ///< for Rect, local points
+    Vec2 center;                 ///< for Circle, local points
+    float radius = 0.0f;         ///< for Circle, local points
+    AffineTransform transform;   ///< local points of the clip shape to frame points
     float alphaThreshold = 1.0f; ///< for Node: a stencil pixel counts when its alpha exceeds this (0..1)
-    bool inverted = false;     ///< draw only outside the shape
+    bool inverted = false;       ///< draw only outside the shape
 };
 
 /// Ends the stencil's own commands of a node-shaped clip; the clipped content follows.
@@ -100,9 +100,9 @@ struct ClipEndCommand {};
 
 /// Redirects drawing into an off-screen target until the matching end.
 struct TargetBeginCommand {
-    uint32_t targetId = 0;     ///< names the target; a QuadCommand with this textureId shows it
-    Size pixelSize;            ///< the target's size in pixels
-    bool clear = true;         ///< clear to `clearColor` before drawing
+    uint32_t targetId = 0; ///< names the target; a QuadCommand with this textureId shows it
+    Size pixelSize;        ///< the target's size in pixels
+    bool clear = true;     ///< clear to `clearColor` before drawing
     Color4B clearColor{0, 0, 0, 0};
     AffineTransform transform; ///< design points to target pixels for the commands inside
 };
@@ -112,18 +112,18 @@ struct TargetEndCommand {
 };
 
 /// Any one command, in the order a frame emits them.
-using RenderCommand = std::variant<QuadCommand, RectCommand, PolygonCommand, TextCommand, ClipBeginCommand,
-                                   ClipStencilEndCommand, ClipEndCommand, TargetBeginCommand,
-                                   TargetEndCommand>;
+using RenderCommand =
+    std::variant<QuadCommand, RectCommand, PolygonCommand, TextCommand, ClipBeginCommand,
+                 ClipStencilEndCommand, ClipEndCommand, TargetBeginCommand, TargetEndCommand>;
 
 /// What a frame needs before its first command.
 struct FrameInfo {
-    Size designSize;           ///< the design resolution in points
-    Size frameSize;            ///< the window or screen in pixels
-    Rect viewport;             ///< where the design area lands in the frame, pixels, origin top-left
-    float scaleX = 1.0f;       ///< frame pixels per design point
+    Size designSize;     ///< the design resolution in points
+    Size frameSize;      ///< the window or screen in pixels
+    Rect viewport;       ///< where the design area lands in the frame, pixels, origin top-left
+    float scaleX = 1.0f; ///< frame pixels per design point
     float scaleY = 1.0f;
-    uint64_t frameNumber = 0;  ///< frames drawn since the director started
+    uint64_t frameNumber = 0; ///< frames drawn since the director started
 };
 
 /// A drawing backend. The director calls beginFrame, then the commands in draw order, then endFrame,

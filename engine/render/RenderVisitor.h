@@ -18,7 +18,8 @@ class RenderVisitor {
 public:
     /// Visits `root` through `rootTransform` and submits the ordered commands to `sink` (no
     /// beginFrame/endFrame: the caller frames them).
-    void render(Node& root, RenderSink& sink, const AffineTransform& rootTransform = AffineTransform::IDENTITY);
+    void render(Node& root, RenderSink& sink,
+                const AffineTransform& rootTransform = AffineTransform::IDENTITY);
     /// Queues a command of a node with the given global z.
     void add(float globalZ, RenderCommand command);
     /// Opens a group at a global z (a clip, a render target): `opening` comes first, then the group's

@@ -3,7 +3,9 @@
 
 namespace eng {
 
-Layer* Layer::create() { return eng::create<Layer>(&Layer::init); }
+Layer* Layer::create() {
+    return eng::create<Layer>(&Layer::init);
+}
 
 bool Layer::init() {
     if (!Node::init()) {

@@ -39,8 +39,11 @@ Color4B LayerGradient::cornerColor(float cornerX, float cornerY) const {
     const float reach = m_compressed ? std::fabs(u.x) + std::fabs(u.y) : std::numbers::sqrt2_v<float>;
     const float t = (cornerX * u.x + cornerY * u.y + reach) / (2.0f * reach);
     auto mix = [t](float a, float b) { return a + (b - a) * t; };
-    auto byte = [](float v) { return static_cast<uint8_t>(std::lround(std::fmin(255.0f, std::fmax(0.0f, v)))); };
-    const float alpha = mix(m_startOpacity, m_endOpacity) * static_cast<float>(getDisplayedOpacity()) / 255.0f;
+    auto byte = [](float v) {
+        return static_cast<uint8_t>(std::lround(std::fmin(255.0f, std::fmax(0.0f, v))));
+    };
+    const float alpha =
+        mix(m_startOpacity, m_endOpacity) * static_cast<float>(getDisplayedOpacity()) / 255.0f;
     const Color3B tint = getDisplayedColor();
     // The layer's own displayed colour tints the gradient, as cascading parents expect.
     return Color4B(byte(mix(m_startColor.r, m_endColor.r) * tint.r / 255.0f),

@@ -18,19 +18,29 @@ public:
     /// Sets the colours and vector; always succeeds.
     bool initWithColor(const Color4B& start, const Color4B& end, const Vec2& vector);
 
+    /// Sets the colour where the gradient starts.
     void setStartColor(const Color3B& color) { m_startColor = color; }
+    /// The colour where the gradient starts.
     const Color3B& getStartColor() const { return m_startColor; }
+    /// Sets the colour where the gradient ends.
     void setEndColor(const Color3B& color) { m_endColor = color; }
+    /// The colour where the gradient ends.
     const Color3B& getEndColor() const { return m_endColor; }
+    /// Sets the opacity where the gradient starts.
     void setStartOpacity(uint8_t opacity) { m_startOpacity = opacity; }
+    /// The opacity where the gradient starts.
     uint8_t getStartOpacity() const { return m_startOpacity; }
+    /// Sets the opacity where the gradient ends.
     void setEndOpacity(uint8_t opacity) { m_endOpacity = opacity; }
+    /// The opacity where the gradient ends.
     uint8_t getEndOpacity() const { return m_endOpacity; }
     /// Sets the direction from start to end; a zero vector draws nothing.
     void setVector(const Vec2& vector) { m_vector = vector; }
+    /// The direction from start to end.
     const Vec2& getVector() const { return m_vector; }
     /// When true (default) a diagonal vector still reaches the full colours at opposite corners.
     void setCompressedInterpolation(bool compressed) { m_compressed = compressed; }
+    /// See setCompressedInterpolation.
     bool isCompressedInterpolation() const { return m_compressed; }
 
     /// Emits the rectangle with the gradient's corner colours.

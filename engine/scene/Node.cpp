@@ -18,7 +18,9 @@ namespace {
 uint64_t g_arrivalCounter = 0;
 } // namespace
 
-Node* Node::create() { return eng::create<Node>(&Node::init); }
+Node* Node::create() {
+    return eng::create<Node>(&Node::init);
+}
 
 Node::Node()
     : m_scheduler(&Director::getInstance()->getScheduler()),
@@ -33,7 +35,9 @@ Node::~Node() {
     }
 }
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
 // ---- tree ----
 
@@ -139,7 +143,9 @@ void Node::removeChildByTag(int tag, bool cleanup) {
     }
 }
 
-void Node::removeAllChildren() { removeAllChildrenWithCleanup(true); }
+void Node::removeAllChildren() {
+    removeAllChildrenWithCleanup(true);
+}
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     // Each removal may run exit handlers that change the list: take from the end until it is empty.
@@ -148,7 +154,9 @@ void Node::removeAllChildrenWithCleanup(bool cleanup) {
     }
 }
 
-void Node::removeFromParent() { removeFromParentAndCleanup(true); }
+void Node::removeFromParent() {
+    removeFromParentAndCleanup(true);
+}
 
 void Node::removeFromParentAndCleanup(bool cleanup) {
     if (m_parent != nullptr) {
@@ -271,9 +279,13 @@ AffineTransform Node::getNodeToWorldTransform() const {
     return t;
 }
 
-Vec2 Node::convertToWorldSpace(const Vec2& local) const { return getNodeToWorldTransform().apply(local); }
+Vec2 Node::convertToWorldSpace(const Vec2& local) const {
+    return getNodeToWorldTransform().apply(local);
+}
 
-Vec2 Node::convertToNodeSpace(const Vec2& world) const { return getWorldToNodeTransform().apply(world); }
+Vec2 Node::convertToNodeSpace(const Vec2& world) const {
+    return getWorldToNodeTransform().apply(world);
+}
 
 Vec2 Node::convertToWorldSpaceAR(const Vec2& local) const {
     return convertToWorldSpace(local + getAnchorPointInPoints());
@@ -378,11 +390,17 @@ void Node::onExit() {
 
 // ---- per-frame work ----
 
-void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+void Node::scheduleUpdate() {
+    scheduleUpdateWithPriority(0);
+}
 
-void Node::scheduleUpdateWithPriority(int priority) { m_scheduler->scheduleUpdate(this, priority); }
+void Node::scheduleUpdateWithPriority(int priority) {
+    m_scheduler->scheduleUpdate(this, priority);
+}
 
-void Node::unscheduleUpdate() { m_scheduler->unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    m_scheduler->unscheduleUpdate(this);
+}
 
 void Node::update(float) {}
 
@@ -394,11 +412,17 @@ void Node::scheduleOnce(const std::function<void(float)>& callback, float delay,
     m_scheduler->schedule(callback, this, delay, 0, key);
 }
 
-void Node::unschedule(const std::string& key) { m_scheduler->unschedule(key, this); }
+void Node::unschedule(const std::string& key) {
+    m_scheduler->unschedule(key, this);
+}
 
-void Node::unscheduleAllCallbacks() { m_scheduler->unscheduleAllCallbacksForTarget(this); }
+void Node::unscheduleAllCallbacks() {
+    m_scheduler->unscheduleAllCallbacksForTarget(this);
+}
 
-bool Node::isScheduled(const std::string& key) const { return m_scheduler->isScheduled(key, this); }
+bool Node::isScheduled(const std::string& key) const {
+    return m_scheduler->isScheduled(key, this);
+}
 
 // ---- actions ----
 
@@ -411,13 +435,21 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { m_actionManager->removeAllActionsFromTarget(this); }
+void Node::stopAllActions() {
+    m_actionManager->removeAllActionsFromTarget(this);
+}
 
-void Node::stopAction(Action* action) { m_actionManager->removeAction(action, this); }
+void Node::stopAction(Action* action) {
+    m_actionManager->removeAction(action, this);
+}
 
-void Node::stopActionByTag(int tag) { m_actionManager->removeActionByTag(tag, this); }
+void Node::stopActionByTag(int tag) {
+    m_actionManager->removeActionByTag(tag, this);
+}
 
-Action* Node::getActionByTag(int tag) const { return m_actionManager->getActionByTag(tag, this); }
+Action* Node::getActionByTag(int tag) const {
+    return m_actionManager->getActionByTag(tag, this);
+}
 
 size_t Node::getNumberOfRunningActions() const {
     return m_actionManager->getNumberOfRunningActionsInTarget(this);

@@ -29,6 +29,7 @@ public:
     /// A new autoreleased, initialised node, or nullptr when init fails.
     static Node* create();
 
+    /// A node at the origin, anchor (0, 0), no size, scale 1, opaque white; uses the director's clocks.
     Node();
     ~Node() override;
 
@@ -54,7 +55,8 @@ public:
     Node* getChildByName(const std::string& name) const;
     /// The parent, or nullptr for a root or a detached node.
     Node* getParent() const { return m_parent; }
-    /// Removes a child; with cleanup its actions and schedules (and its subtree's) stop. Not a child: ignored.
+    /// Removes a child; with cleanup its actions and schedules (and its subtree's) stop. Not a child:
+    /// ignored.
     virtual void removeChild(Node* child, bool cleanup = true);
     /// Removes the first child with the tag.
     void removeChildByTag(int tag, bool cleanup = true);
@@ -95,7 +97,9 @@ public:
     void setPositionY(float y) { setPosition(Vec2(m_position.x, y)); }
     /// The position in the parent, in points.
     const Vec2& getPosition() const { return m_position; }
+    /// The x of the position.
     float getPositionX() const { return m_position.x; }
+    /// The y of the position.
     float getPositionY() const { return m_position.y; }
     /// Sets the anchor as a fraction of the content size ((0,0) lower left, (1,1) upper right).
     void setAnchorPoint(const Vec2& anchor);
@@ -118,11 +122,15 @@ public:
     void setScale(float scale) { setScale(scale, scale); }
     /// Sets the scale factors (negative mirrors).
     void setScale(float scaleX, float scaleY);
+    /// Sets only the x scale.
     void setScaleX(float scaleX) { setScale(scaleX, m_scaleY); }
+    /// Sets only the y scale.
     void setScaleY(float scaleY) { setScale(m_scaleX, scaleY); }
     /// The x scale (use when both are equal).
     float getScale() const { return m_scaleX; }
+    /// The x scale.
     float getScaleX() const { return m_scaleX; }
+    /// The y scale.
     float getScaleY() const { return m_scaleY; }
     /// Sets the rotation in degrees, clockwise on screen, about the anchor.
     void setRotation(float degrees);
@@ -143,6 +151,7 @@ public:
     /// When enabled the displayed opacity passes on to the children (and through them only if they
     /// cascade too).
     void setCascadeOpacityEnabled(bool enabled);
+    /// True when the displayed opacity passes on to the children.
     bool isCascadeOpacityEnabled() const { return m_cascadeOpacity; }
     /// Recomputes the displayed opacity from the parent's and passes it on when cascading.
     virtual void updateDisplayedOpacity(uint8_t parentOpacity);
@@ -154,14 +163,19 @@ public:
     const Color3B& getDisplayedColor() const { return m_displayedColor; }
     /// When enabled the displayed colour passes on to the children.
     void setCascadeColorEnabled(bool enabled);
+    /// True when the displayed colour passes on to the children.
     bool isCascadeColorEnabled() const { return m_cascadeColor; }
     /// Recomputes the displayed colour from the parent's and passes it on when cascading.
     virtual void updateDisplayedColor(const Color3B& parentColor);
 
     // ---- identity ----
+    /// Sets the number getChildByTag finds the node by.
     void setTag(int tag) { m_tag = tag; }
+    /// The tag, kInvalidTag when never set.
     int getTag() const { return m_tag; }
+    /// Sets the name getChildByName finds the node by.
     void setName(const std::string& name) { m_name = name; }
+    /// The name, empty when never set.
     const std::string& getName() const { return m_name; }
     /// A pointer the game may hang on the node; never owned or read by the engine.
     void setUserData(void* data) { m_userData = data; }

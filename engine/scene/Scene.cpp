@@ -3,7 +3,9 @@
 
 namespace eng {
 
-Scene* Scene::create() { return eng::create<Scene>(&Scene::init); }
+Scene* Scene::create() {
+    return eng::create<Scene>(&Scene::init);
+}
 
 bool Scene::init() {
     if (!Node::init()) {

@@ -17,15 +17,19 @@ Rect toPixels(const Rect& points) {
 
 } // namespace
 
-Sprite* Sprite::create() { return eng::create<Sprite>(&Sprite::init); }
+Sprite* Sprite::create() {
+    return eng::create<Sprite>(&Sprite::init);
+}
 
 Sprite* Sprite::create(const std::string& filename) {
-    return eng::create<Sprite>(static_cast<bool (Sprite::*)(const std::string&)>(&Sprite::initWithFile), filename);
+    return eng::create<Sprite>(static_cast<bool (Sprite::*)(const std::string&)>(&Sprite::initWithFile),
+                               filename);
 }
 
 Sprite* Sprite::create(const std::string& filename, const Rect& rect) {
-    return eng::create<Sprite>(static_cast<bool (Sprite::*)(const std::string&, const Rect&)>(&Sprite::initWithFile),
-                               filename, rect);
+    return eng::create<Sprite>(
+        static_cast<bool (Sprite::*)(const std::string&, const Rect&)>(&Sprite::initWithFile), filename,
+        rect);
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture) {
@@ -33,8 +37,9 @@ Sprite* Sprite::createWithTexture(Texture2D* texture) {
 }
 
 Sprite* Sprite::createWithTexture(Texture2D* texture, const Rect& rect, bool rotated) {
-    return eng::create<Sprite>(static_cast<bool (Sprite::*)(Texture2D*, const Rect&, bool)>(&Sprite::initWithTexture),
-                               texture, rect, rotated);
+    return eng::create<Sprite>(
+        static_cast<bool (Sprite::*)(Texture2D*, const Rect&, bool)>(&Sprite::initWithTexture), texture, rect,
+        rotated);
 }
 
 Sprite* Sprite::createWithSpriteFrameName(const std::string& name) {
@@ -119,8 +124,8 @@ void Sprite::setSpriteFrame(const std::string& name) {
 }
 
 bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
-    return frame != nullptr && frame->getTexture() == m_texture && frame->getRectInPixels() == m_rectInPixels &&
-           frame->isRotated() == m_rectRotated;
+    return frame != nullptr && frame->getTexture() == m_texture &&
+           frame->getRectInPixels() == m_rectInPixels && frame->isRotated() == m_rectRotated;
 }
 
 void Sprite::setTexture(Texture2D* texture) {
@@ -144,7 +149,9 @@ void Sprite::setTexture(const std::string& filename) {
     }
 }
 
-void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, false, rect.size); }
+void Sprite::setTextureRect(const Rect& rect) {
+    setTextureRect(rect, false, rect.size);
+}
 
 void Sprite::setTextureRect(const Rect& rect, bool rotated, const Size& untrimmedSize) {
     // A rectangle given by hand is not a frame of the cache any more.

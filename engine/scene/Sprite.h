@@ -78,12 +78,15 @@ public:
 
     /// Mirrors the picture left-right (the trimmed offset mirrors with it).
     void setFlippedX(bool flipped);
+    /// True when mirrored left-right.
     bool isFlippedX() const { return m_flippedX; }
     /// Mirrors the picture top-bottom.
     void setFlippedY(bool flipped);
+    /// True when mirrored top-bottom.
     bool isFlippedY() const { return m_flippedY; }
     /// Sets how the picture blends (normal or additive).
     void setBlendFunc(BlendFunc blend) { m_blend = blend; }
+    /// How the picture blends.
     BlendFunc getBlendFunc() const { return m_blend; }
 
     /// Emits the textured quad in the displayed colour and opacity.
@@ -94,12 +97,12 @@ private:
     void updateOffsetPosition();
     void holdFrame(SpriteFrame* frame);
 
-    Texture2D* m_texture = nullptr;     // retained
+    Texture2D* m_texture = nullptr;       // retained
     SpriteFrame* m_spriteFrame = nullptr; // retained
-    Rect m_rect;                        // points, upright
-    Rect m_rectInPixels;                // pixels, upright
+    Rect m_rect;                          // points, upright
+    Rect m_rectInPixels;                  // pixels, upright
     bool m_rectRotated = false;
-    Vec2 m_frameOffset;                 // trimmed centre minus untrimmed centre, points
+    Vec2 m_frameOffset; // trimmed centre minus untrimmed centre, points
     Vec2 m_offsetPosition;
     bool m_flippedX = false;
     bool m_flippedY = false;

@@ -87,7 +87,8 @@ TEST_F(ActionEffects, FadesAndTintsEndOnTheirValuesAndGoThroughTheOverride) {
 }
 
 TEST_F(ActionEffects, ShowAndHideHappenAtTheirStep) {
-    node->runAction(eng::Sequence::create(eng::Hide::create(), eng::DelayTime::create(0.05f), eng::Show::create()));
+    node->runAction(
+        eng::Sequence::create(eng::Hide::create(), eng::DelayTime::create(0.05f), eng::Show::create()));
     stepFrames(1);
     EXPECT_FALSE(node->isVisible());
     stepFrames(2);
@@ -107,7 +108,8 @@ TEST_F(ActionEffects, RemoveSelfRemovesAndFreesTheNodeMidSequence) {
     int after = 0;
     effect->runAction(eng::Sequence::create(eng::FadeOut::create(0.1f), eng::RemoveSelf::create(),
                                             eng::CallFunc::create([&after] { ++after; })));
-    effect->runAction(eng::RepeatForever::create(eng::MoveBy::create(0.05f, {1, 0}))); // stopped by the cleanup
+    effect->runAction(
+        eng::RepeatForever::create(eng::MoveBy::create(0.05f, {1, 0}))); // stopped by the cleanup
     eng::AutoreleasePool::instance().clear(); // the scene holds the only reference now
     stepFrames(5);
     EXPECT_EQ(scene->getChildrenCount(), 2u);

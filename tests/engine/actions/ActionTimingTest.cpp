@@ -53,9 +53,10 @@ TEST_F(ActionComposites, ASequenceCallsItsFunctionOnceAtItsPlace) {
     eng::Node* node = eng::Node::create();
     scene->addChild(node);
     std::vector<uint64_t> calls;
-    node->runAction(eng::Sequence::create(
-        eng::MoveBy::create(0.1f, {60, 0}), eng::CallFunc::create([&] { calls.push_back(director()->getTotalFrames() + 1); }),
-        eng::MoveBy::create(0.1f, {0, 60}), nullptr));
+    node->runAction(eng::Sequence::create(eng::MoveBy::create(0.1f, {60, 0}), eng::CallFunc::create([&] {
+                                              calls.push_back(director()->getTotalFrames() + 1);
+                                          }),
+                                          eng::MoveBy::create(0.1f, {0, 60}), nullptr));
     stepFrames(6);
     EXPECT_EQ(calls, (std::vector<uint64_t>{6}));
     EXPECT_FLOAT_EQ(node->getPositionX(), 60.0f);
@@ -91,7 +92,7 @@ TEST_F(ActionComposites, RepeatRunsItsCountAndRepeatForeverNeverFinishes) {
     EXPECT_FLOAT_EQ(counted->getPositionX(), 30.0f);
 
     stepFrames(600 - 18);
-    EXPECT_EQ(ticks, 100); // every sixth frame for ten seconds, no drift
+    EXPECT_EQ(ticks, 100);   // every sixth frame for ten seconds, no drift
     EXPECT_EQ(instant, 600); // a zero-length inner action runs once per frame
     EXPECT_EQ(endless->getNumberOfRunningActions(), 1u);
     EXPECT_EQ(everyFrame->getNumberOfRunningActions(), 1u);

@@ -81,7 +81,7 @@ TEST_F(RenderOrder, AGroupStaysTogetherAndSortsItsOwnContent) {
     Marker* inner = Marker::create(3);
     group->addChild(inner);
     group->addChild(Marker::create(4));
-    inner->setGlobalZOrder(5.0f); // sorts after 4 inside the group, not after 2 outside it
+    inner->setGlobalZOrder(5.0f);  // sorts after 4 inside the group, not after 2 outside it
     group->setGlobalZOrder(-1.0f); // the whole group goes first
 
     director()->stepFrame(enginetest::kFrame);

@@ -31,8 +31,8 @@ TEST_F(ColourLayers, AGradientRunsFromStartToEndAlongItsVector) {
     eng::LayerGradient* down = eng::LayerGradient::create(sky, ground); // default: start on top
     eng::LayerGradient* right = eng::LayerGradient::create(sky, ground, eng::Vec2(1, 0));
     eng::LayerGradient* diagonal = eng::LayerGradient::create(sky, ground, eng::Vec2(1, 1));
-    for (eng::Node* layer : {static_cast<eng::Node*>(down), static_cast<eng::Node*>(right),
-                             static_cast<eng::Node*>(diagonal)}) {
+    for (eng::Node* layer :
+         {static_cast<eng::Node*>(down), static_cast<eng::Node*>(right), static_cast<eng::Node*>(diagonal)}) {
         scene->addChild(layer);
     }
     diagonal->setOpacity(128);

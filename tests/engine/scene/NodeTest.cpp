@@ -156,7 +156,8 @@ TEST_F(NodeCascade, OpacityReachesGrandchildrenOnlyThroughCascadingChildren) {
         root->setOpacity(128);
         child->setOpacity(128);
         EXPECT_EQ(child->getDisplayedOpacity(), 128 * 128 / 255);
-        EXPECT_EQ(grandchild->getDisplayedOpacity(), c.grandchildDisplayed) << "child cascades " << c.childCascades;
+        EXPECT_EQ(grandchild->getDisplayedOpacity(), c.grandchildDisplayed)
+            << "child cascades " << c.childCascades;
         EXPECT_EQ(grandchild->getOpacity(), 255);
     }
 }

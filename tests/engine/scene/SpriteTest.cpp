@@ -65,7 +65,8 @@ TEST_F(SpriteDrawing, AWholeTextureOrARectDrawsThatRectCentredOnThePosition) {
 
 TEST_F(SpriteDrawing, ATrimmedRotatedFrameKeepsItsUntrimmedSizeAndOffset) {
     // Columns: stored rotated, content scale factor.
-    for (const auto& [rotated, scale] : {std::pair{false, 1.0f}, std::pair{true, 1.0f}, std::pair{true, 2.0f}}) {
+    for (const auto& [rotated, scale] :
+         {std::pair{false, 1.0f}, std::pair{true, 1.0f}, std::pair{true, 2.0f}}) {
         director()->setContentScaleFactor(scale);
         eng::Sprite* sprite = eng::Sprite::createWithSpriteFrame(trimmedFrame(rotated));
         ASSERT_NE(sprite, nullptr);
@@ -104,7 +105,8 @@ TEST_F(SpriteDrawing, FramesByNameAndWhatAMissingPictureOrFrameGives) {
     eng::SpriteFrameCache::getInstance()->addSpriteFrame(trimmedFrame(false), "ten01_07.png");
     eng::Sprite* sprite = eng::Sprite::createWithSpriteFrameName("ten01_07.png");
     ASSERT_NE(sprite, nullptr);
-    EXPECT_TRUE(sprite->isFrameDisplayed(eng::SpriteFrameCache::getInstance()->getSpriteFrameByName("ten01_07.png")));
+    EXPECT_TRUE(
+        sprite->isFrameDisplayed(eng::SpriteFrameCache::getInstance()->getSpriteFrameByName("ten01_07.png")));
 
     // Columns: how the sprite is asked for. Each gives nullptr and exactly one log line.
     for (const auto& make : std::vector<std::function<eng::Sprite*()>>{
