@@ -20,13 +20,11 @@ void CShadowMgr::LoadShadowTexture() {
     if (mpRefSprite != nullptr) {
         return;
     }
+    // The texture cache keeps the picture for the life of the process; this is a shortcut to it.
     mpRefSprite = eng::TextureCache::getInstance()->addImage(kShadowTexture);
-    if (mpRefSprite != nullptr) {
-        mpRefSprite->retain();
-    }
 }
 
-void CShadowMgr::ReleaseShadowTexture() { ENG_SAFE_RELEASE_NULL(mpRefSprite); }
+void CShadowMgr::ReleaseShadowTexture() { mpRefSprite = nullptr; }
 
 bool CShadowMgr::init() {
     if (!eng::Layer::init()) {

@@ -15,9 +15,9 @@ class CShadowMgr : public eng::Layer {
 public:
     /// A new autoreleased shadow layer with its (hidden) shadow sprite, or nullptr.
     static CShadowMgr* create();
-    /// Loads the shadow texture once and keeps a reference to it; a missing picture is logged.
+    /// Loads the shadow texture once (the texture cache keeps it); a missing picture is logged.
     static void LoadShadowTexture();
-    /// Drops the class-wide texture reference (tests).
+    /// Forgets the class-wide texture (tests that empty the texture cache).
     static void ReleaseShadowTexture();
 
     /// Initialises the layer and adds the shadow.

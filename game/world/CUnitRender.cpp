@@ -141,11 +141,13 @@ void CUnitRender::CreateEntities() {
         if (preset == nullptr) {
             continue;
         }
+        CUnitEgg* egg = nullptr;
+        CUnitSeed* seed = nullptr;
         CUnitBase* unit = nullptr;
         if (preset->mbEgg) {
-            unit = new CUnitEgg(preset->miAshu, 0.0f, 0.0f);
+            unit = egg = new CUnitEgg(preset->miAshu, 0.0f, 0.0f);
         } else {
-            unit = new CUnitSeed(preset->miAshu, 0.0f, 0.0f);
+            unit = seed = new CUnitSeed(preset->miAshu, 0.0f, 0.0f);
         }
         unit->miCellW = preset->miCell;
         unit->miCellH = preset->miCell;
@@ -167,6 +169,12 @@ void CUnitRender::CreateEntities() {
         unit->mfAngle = 0.0f;
         unit->mHitRect = preset->mHitRect;
         unit->mDrawRect = preset->mDrawRect;
+        // The picture is chosen once the unit stands where the stage puts it.
+        if (egg != nullptr) {
+            egg->CUnitSpriteDraw();
+        } else {
+            seed->CUnitSpriteDraw();
+        }
         (preset->mbEgg ? util->mpEggList : util->mpSeedList)->Add(unit);
     }
 }

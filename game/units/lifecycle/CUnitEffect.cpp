@@ -210,11 +210,8 @@ void CUnitEffect::PreLoadSprites() {
         return;
     }
     for (const char* name : kEffectTextures) {
-        eng::Texture2D* texture = eng::TextureCache::getInstance()->addImage(name);
-        if (texture != nullptr) {
-            texture->retain();
-        }
-        pEffTexture.push_back(texture);
+        // The texture cache keeps every picture it loaded for the life of the process.
+        pEffTexture.push_back(eng::TextureCache::getInstance()->addImage(name));
     }
 }
 

@@ -1,26 +1,215 @@
-// An egg: not yet alive in the world beyond its kind and place.
+// Eggs: the waiting, the family changes food brings, the burst and hatching.
 #include "game/units/lifecycle/CUnitEgg.h"
 
+#include "engine/base/Log.h"
+#include "engine/scene/Sprite.h"
 #include "game/app/CUtil.h"
+#include "game/app/Korvel_SoundManager.h"
+#include "game/app/Korvel_SpriteAnimation_State.h"
+#include "game/data/CSaveData.h"
+#include "game/data/CharPara.h"
+#include "game/units/creatures/CUnitGamou.h"
+#include "game/units/creatures/CUnitTamatukuri.h"
+#include "game/units/creatures/CUnitTen.h"
+#include "game/units/creatures/CUnitTenRed.h"
+#include "game/units/creatures/CUnitThirteen.h"
+#include "game/units/creatures/CUnitZusi.h"
+#include "game/units/lifecycle/CUnitEffect.h"
+#include "game/units/lifecycle/CUnitGrowthRules.h"
+#include "game/world/CUnitCreate.h"
+#include "game/world/CUnitList.h"
+
+#include <cstdio>
 
 namespace Verdania {
 
+namespace {
+
+// Dot -> Oozy -> Headram -> Dot, and Dot -> Ellyps -> Rex -> Dot, tested in this order. Rawberry eggs
+// never change.
+constexpr CUnitGrowthRules::FamilyChange kEggChanges[] = {
+    {30, true, 1, 31, 6, false, false},  {30, false, 2, 32, 10, false, false},
+    {31, true, 2, 33, 14, true, false},  {32, false, 4, 34, 22, true, false},
+    {34, false, 4, 30, 0, true, true},   {33, true, 4, 30, 0, true, true},
+};
+
+constexpr int kWaitTicks = 1000;
+constexpr int kMotherHeadramRow = 19;
+constexpr int kHeadramRow = 14;
+
+} // namespace
+
 CUnitEgg::CUnitEgg(int ashu, float x, float y) {
+    if (ashu == -1) {
+        eng::log("ミスってんじゃん種");
+    }
+    const CharParaRecord& row = getMyChar()->GetRow(ashu);
+    miAlive = 1;
     miKindOne = 21;
-    miAshu = ashu;
-    miKindTwo = CUtil::GetTypeAnimalTypeFromAnimalIndex(ashu);
+    miKindTwo = row.miKind;
+    miAshu = ashu == kMotherHeadramRow ? kHeadramRow : ashu;
+    miBlueFood = 0;
+    miRedFood = 0;
+    miAliveCount = 0;
     mfLife = 15.0f;
     mfLifeMax = 30.0f;
+    mfScale = 1.0f;
     mfX = x;
     mfY = y;
+    miColour = row.miColour;
+    mpAnimState = new Korvel_Lib::Korvel_SpriteAnimation_State();
     AddToWorld(nullptr, 0);
 }
 
 CUnitEgg::~CUnitEgg() = default;
 
-void CUnitEgg::Update(float dt) { UpdateCommon(dt); }
+CUnitEgg* CUnitEgg::CreateEgg(int ashu, float x, float y, CUnitList* list) {
+    auto* egg = new CUnitEgg(ashu, x, y);
+    egg->SetEggAnimation();
+    egg->CUnitSpriteDraw();
+    if (list != nullptr) {
+        list->Add(egg);
+    }
+    return egg;
+}
 
-void CUnitEgg::UpdateAnimation(float) {}
+void CUnitEgg::SetEggAnimation() {
+    const std::vector<Korvel_Lib::Korvel_SpriteAnimation*>* table = nullptr;
+    int entry = 6;
+    switch (miKindTwo) {
+    case 30:
+        table = &CUnitTen::pAnimTables;
+        entry = 18;
+        break;
+    case 35:
+        table = &CUnitTenRed::pAnimTables;
+        entry = 18;
+        break;
+    case 31:
+        table = &CUnitTamatukuri::pAnimTables;
+        break;
+    case 32:
+        table = &CUnitThirteen::pAnimTables;
+        break;
+    case 33:
+        table = &CUnitZusi::pAnimTables;
+        break;
+    case 34:
+        table = &CUnitGamou::pAnimTables;
+        break;
+    default:
+        return;
+    }
+    if (mpAnimState != nullptr && entry < static_cast<int>(table->size())) {
+        mpAnimState->ChangeAnimation((*table)[static_cast<size_t>(entry)]);
+        miAnimIndex = entry;
+    }
+}
+
+void CUnitEgg::CUnitSpriteDraw() { SettingEggTexture(); }
+
+void CUnitEgg::SettingEggTexture() {
+    const CharParaRecord& row = getMyChar()->GetRow(miAshu);
+    miColour = row.miColour;
+    const char* word = nullptr;
+    switch (miKindTwo) {
+    case 30:
+        word = "ten";
+        break;
+    case 31:
+        word = "tamatukuri";
+        break;
+    case 32:
+        word = "thirteen";
+        break;
+    case 33:
+        word = "zusi";
+        break;
+    case 34:
+        word = "gamou";
+        break;
+    case 35:
+        word = "ten_r";
+        break;
+    default:
+        break;
+    }
+    eng::Sprite* sprite = nullptr;
+    if (word != nullptr) {
+        const bool plainSheet = miKindTwo == 30 || miKindTwo == 35;
+        char name[48];
+        std::snprintf(name, sizeof name, "%s0%d%s_17.png", word, row.miSheet + 1, plainSheet ? "" : "a");
+        sprite = eng::Sprite::createWithSpriteFrameName(name);
+    }
+    mpSprite = sprite != nullptr ? sprite : eng::Sprite::create();
+    mpSprite->setPosition(mfX, mfY);
+    mpSprite->setScale(mfScale);
+    if (eng::Node* world = getMyUtil()->getTargetNode()) {
+        world->addChild(mpSprite, 2);
+    }
+}
+
+void CUnitEgg::Update(float dt) {
+    if (mfX < 0.0f || mfX > 800.0f || mfY < 20.0f || mfY > 560.0f || !CUnitGrowthRules::IsSpeciesRow(miAshu)) {
+        Retire();
+        return;
+    }
+    if (miAliveCount <= kWaitTicks) {
+        const bool burst = CUnitGrowthRules::ApplyFamilyChanges(
+            *this, kEggChanges, std::size(kEggChanges), [this] {
+                if (mpSprite != nullptr) {
+                    if (eng::Node* world = getMyUtil()->getTargetNode()) {
+                        world->removeChild(mpSprite, true);
+                    }
+                    mpSprite = nullptr;
+                }
+                SetEggAnimation();
+                SettingEggTexture();
+            });
+        if (burst) {
+            Burst();
+        }
+        UpdateCommon(dt);
+        UpdateAnimation(dt);
+        return;
+    }
+    Hatch();
+}
+
+void CUnitEgg::Burst() {
+    CUtil* util = getMyUtil();
+    Korvel_SoundManager::PlaySound(23);
+    CUnitGrowthRules::BurstSmoke(mfX, mfY);
+    for (int i = 0; i < 12; ++i) {
+        const float x = mfX + static_cast<float>(util->Rand() % 60 - 30);
+        const float y = mfY + static_cast<float>(util->Rand() % 60 - 30);
+        // The egg list is being stepped: new eggs wait in the temporary list.
+        CreateEgg(0, x, y, util->mpTempEggList);
+    }
+}
+
+void CUnitEgg::Hatch() {
+    if (mfX > 0.0f && mfX < 800.0f && mfY > 0.0f && mfY < 540.0f) {
+        Korvel_SoundManager::PlaySound(23);
+        const int chosen = CUnitGrowthRules::ChooseSpecies(miAshu);
+        CSaveData::SetUnLockedAshus(chosen);
+        CUnitBase* animal = GetGLUnitCreate()->CreateUnit(miKindTwo, chosen, mfX, mfY);
+        if (animal != nullptr) {
+            auto it = getMyUtil()->mKindListMap.find(animal->miKindOne);
+            if (it != getMyUtil()->mKindListMap.end() && it->second != nullptr) {
+                it->second->Add(animal);
+            }
+        }
+        CUnitEffect::CreateEffect(290, 0, 0.1f, mfX, mfY + 3.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    }
+    Retire();
+}
+
+void CUnitEgg::UpdateAnimation(float dt) {
+    if (mpAnimState != nullptr) {
+        mpAnimState->Update(dt);
+    }
+}
 
 void CUnitEgg::LoadAnimations() {}
 

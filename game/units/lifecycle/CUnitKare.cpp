@@ -1,7 +1,20 @@
-// A withered plant: not yet alive in the world beyond its kind and place.
+// Withered plants: the withering frames of each plant family and the decay into food.
 #include "game/units/lifecycle/CUnitKare.h"
 
+#include "engine/scene/Sprite.h"
+#include "game/app/CUtil.h"
+#include "game/app/Korvel_SpriteAnimation_State.h"
+#include "game/data/CharPara.h"
+#include "game/units/lifecycle/CUnitRemains.h"
+#include "game/world/CUnitList.h"
+
+#include <cstdio>
+
 namespace Verdania {
+
+namespace {
+constexpr int kDecayAfterTicks = 300;
+} // namespace
 
 CUnitKare::CUnitKare(CUnitBase* dead) {
     miKindOne = 50;
@@ -10,15 +23,93 @@ CUnitKare::CUnitKare(CUnitBase* dead) {
         miAshu = dead->miAshu;
         mfX = dead->mfX;
         mfY = dead->mfY;
+        mfScale = dead->mfScale;
+        // The withering animation goes on playing here; the plant no longer owns it.
+        mpAnimState = dead->mpAnimState;
+        dead->mpAnimState = nullptr;
     }
-    AddToWorld(nullptr, 0);
+    miColour = getMyChar()->GetRow(miAshu).miColour;
+    miAlive = 1;
+    miAliveCount = 0;
+    eng::Sprite* sprite = TextureNameSet() ? eng::Sprite::createWithSpriteFrameName(mszFrameName) : nullptr;
+    mpSprite = sprite != nullptr ? sprite : eng::Sprite::create();
+    mpSprite->setScale(mfScale);
+    mpSprite->setPosition(mfX, mfY);
+    AddToWorld(mpSprite, SettingZOrder());
 }
 
 CUnitKare::~CUnitKare() = default;
 
-void CUnitKare::Update(float dt) { UpdateCommon(dt); }
+CUnitKare* CUnitKare::CreateFrom(CUnitBase* dead) {
+    auto* kare = new CUnitKare(dead);
+    if (CUnitList* list = getMyUtil()->mpKareList) {
+        list->Add(kare);
+    }
+    if (dead != nullptr) {
+        dead->Retire();
+    }
+    return kare;
+}
 
-void CUnitKare::UpdateAnimation(float) {}
+bool CUnitKare::TextureNameSet() {
+    const int col = mpAnimState != nullptr ? mpAnimState->GetCol() : 0;
+    const int row = mpAnimState != nullptr ? mpAnimState->GetRow() : 0;
+    const char* word = nullptr;
+    int cell = 0;
+    switch (miKindTwo) {
+    case 40:
+        word = "hana";
+        cell = 5 * miColour + col + 1;
+        break;
+    case 41:
+        word = "nawate";
+        cell = col + 17;
+        break;
+    case 44:
+        word = "koboreguchi";
+        cell = col + 17;
+        break;
+    case 42:
+        word = "konohana";
+        cell = 10 * miColour + 5 * row + col + 1;
+        break;
+    case 43:
+        word = "ngk";
+        cell = col + 1;
+        break;
+    default:
+        mszFrameName[0] = '\0';
+        return false;
+    }
+    const int sheet = getMyChar()->GetRow(miAshu).miSheet + 1;
+    std::snprintf(mszFrameName, sizeof mszFrameName, "%s0%d_%d%d.png", word, sheet, (cell / 10) % 10, cell % 10);
+    return true;
+}
+
+void CUnitKare::UpdateSpriteTextureSet() {
+    if (mpSprite == nullptr || !TextureNameSet()) {
+        return;
+    }
+    mpSprite->setSpriteFrame(mszFrameName);
+    mpSprite->setFlippedX(mpAnimState != nullptr && mpAnimState->GetFlip());
+}
+
+void CUnitKare::Update(float dt) {
+    if (miAliveCount > kDecayAfterTicks) {
+        CUnitRemains::ReleaseFood(*this);
+        Retire();
+        return;
+    }
+    UpdateCommon(dt);
+    UpdateAnimation(dt);
+}
+
+void CUnitKare::UpdateAnimation(float dt) {
+    if (mpAnimState != nullptr) {
+        mpAnimState->Update(dt);
+    }
+    UpdateSpriteTextureSet();
+}
 
 void CUnitKare::LoadAnimations() {}
 

@@ -1,24 +1,244 @@
-// A seed: not yet alive in the world beyond its kind and place.
+// Seeds: the waiting, the family changes food brings, the burst, the room test and germination.
 #include "game/units/lifecycle/CUnitSeed.h"
 
+#include "engine/base/Log.h"
+#include "engine/scene/Sprite.h"
 #include "game/app/CUtil.h"
+#include "game/app/Korvel_SoundManager.h"
+#include "game/app/Korvel_SpriteAnimation_State.h"
+#include "game/data/CSaveData.h"
+#include "game/data/CharPara.h"
+#include "game/units/creatures/CUnitKoboreguchi.h"
+#include "game/units/creatures/CUnitNawate.h"
+#include "game/units/lifecycle/CUnitGrowthRules.h"
+#include "game/units/plants/CUnitHana.h"
+#include "game/units/plants/CUnitKonohana.h"
+#include "game/units/plants/CUnitNGK.h"
+#include "game/world/CUnitCreate.h"
+#include "game/world/CUnitList.h"
+
+#include <cmath>
+#include <cstdio>
 
 namespace Verdania {
 
+namespace {
+
+// Shrub -> Orchard -> Greenroof -> Shrub, and Shrub -> Palm -> Trench -> Shrub, tested in this order.
+constexpr CUnitGrowthRules::FamilyChange kSeedChanges[] = {
+    {40, true, 2, 42, 38, false, false}, {40, false, 2, 41, 34, false, false},
+    {42, true, 4, 43, 42, true, false},  {41, false, 4, 44, 46, true, false},
+    {43, true, 4, 40, 30, true, true},   {44, false, 4, 40, 30, true, true},
+};
+
+constexpr int kWaitTicks = 1000;
+
+} // namespace
+
 CUnitSeed::CUnitSeed(int ashu, float x, float y) {
+    if (ashu == -1) {
+        eng::log("ミスってんじゃん種");
+    }
+    const CharParaRecord& row = getMyChar()->GetRow(ashu);
+    miAlive = 1;
     miKindOne = 20;
+    miKindTwo = row.miKind;
     miAshu = ashu;
-    miKindTwo = CUtil::GetTypeAnimalTypeFromAnimalIndex(ashu);
+    miBlueFood = 0;
+    miRedFood = 0;
+    miAliveCount = 0;
+    mfScale = 1.0f;
     mfX = x;
     mfY = y;
+    miColour = row.miColour;
+    mpAnimState = new Korvel_Lib::Korvel_SpriteAnimation_State();
     AddToWorld(nullptr, 0);
 }
 
 CUnitSeed::~CUnitSeed() = default;
 
-void CUnitSeed::Update(float dt) { UpdateCommon(dt); }
+CUnitSeed* CUnitSeed::CreateSeed(int ashu, float x, float y, bool halfLife, CUnitList* list) {
+    auto* seed = new CUnitSeed(ashu, x, y);
+    seed->SetSeedAnimation();
+    if (halfLife) {
+        seed->mfLife = 15.0f;
+        seed->mfLifeMax = 30.0f;
+    }
+    seed->CUnitSpriteDraw();
+    if (list != nullptr) {
+        list->Add(seed);
+    }
+    return seed;
+}
 
-void CUnitSeed::UpdateAnimation(float) {}
+void CUnitSeed::SetSeedAnimation() {
+    const std::vector<Korvel_Lib::Korvel_SpriteAnimation*>* table = nullptr;
+    int entry = 1;
+    switch (miKindTwo) {
+    case 40:
+        table = &CUnitHana::pAnimTables;
+        break;
+    case 42:
+        table = &CUnitKonohana::pAnimTables;
+        break;
+    case 43:
+        table = &CUnitNGK::pAnimTables;
+        break;
+    case 41:
+        table = &CUnitNawate::pAnimTables;
+        entry = 3;
+        break;
+    case 44:
+        table = &CUnitKoboreguchi::pAnimTables;
+        entry = 3;
+        break;
+    default:
+        return;
+    }
+    if (mpAnimState != nullptr && entry < static_cast<int>(table->size())) {
+        mpAnimState->ChangeAnimation((*table)[static_cast<size_t>(entry)]);
+        miAnimIndex = entry;
+    }
+}
+
+void CUnitSeed::CUnitSpriteDraw() { SettingSeedTexture(); }
+
+void CUnitSeed::SettingSeedTexture() {
+    const CharParaRecord& row = getMyChar()->GetRow(miAshu);
+    miColour = row.miColour;
+    const char* word = nullptr;
+    int cell = 0;
+    switch (miKindTwo) {
+    case 40:
+        word = "hana";
+        cell = 5 * (miColour + 1);
+        break;
+    case 41:
+        word = "nawate";
+        cell = 21;
+        break;
+    case 42:
+        word = "konohana";
+        cell = 10 * miColour + 5;
+        break;
+    case 43:
+        word = "ngk";
+        cell = 7;
+        break;
+    case 44:
+        word = "koboreguchi";
+        cell = 21;
+        break;
+    default:
+        break;
+    }
+    eng::Sprite* sprite = nullptr;
+    if (word != nullptr) {
+        char name[48];
+        std::snprintf(name, sizeof name, "%s0%d_%d%d.png", word, row.miSheet + 1, (cell / 10) % 10, cell % 10);
+        sprite = eng::Sprite::createWithSpriteFrameName(name);
+    }
+    // A missing frame has been logged; an empty picture keeps the seed in play.
+    mpSprite = sprite != nullptr ? sprite : eng::Sprite::create();
+    mpSprite->setPosition(mfX, mfY);
+    mpSprite->setScale(mfScale);
+    if (eng::Node* world = getMyUtil()->getTargetNode()) {
+        world->addChild(mpSprite, 2);
+    }
+}
+
+void CUnitSeed::Update(float dt) {
+    if (mfX < 0.0f || mfX > 800.0f || mfY < 30.0f || mfY > 560.0f || !CUnitGrowthRules::IsSpeciesRow(miAshu)) {
+        // Off the forest floor (or of no species at all): it can never sprout.
+        Retire();
+        return;
+    }
+    if (miAliveCount <= kWaitTicks) {
+        const bool burst = CUnitGrowthRules::ApplyFamilyChanges(
+            *this, kSeedChanges, std::size(kSeedChanges), [this] {
+                if (mpSprite != nullptr) {
+                    if (eng::Node* world = getMyUtil()->getTargetNode()) {
+                        world->removeChild(mpSprite, true);
+                    }
+                    mpSprite = nullptr;
+                }
+                SetSeedAnimation();
+                SettingSeedTexture();
+            });
+        if (burst) {
+            Burst();
+        }
+        UpdateCommon(dt);
+        UpdateAnimation(dt);
+        return;
+    }
+    Germinate();
+}
+
+void CUnitSeed::Burst() {
+    CUtil* util = getMyUtil();
+    Korvel_SoundManager::PlaySound(23);
+    CUnitGrowthRules::BurstSmoke(mfX, mfY);
+    for (int i = 0; i < 16; ++i) {
+        const float x = mfX + static_cast<float>(util->Rand() % 150 - 75);
+        const float y = mfY + static_cast<float>(util->Rand() % 150 - 75);
+        // The seed list is being stepped: new seeds wait in the temporary list.
+        CreateSeed(30, x, y, true, util->mpTempSeedList);
+    }
+}
+
+void CUnitSeed::Germinate() {
+    float room = 0.0f;
+    FriendScan(nullptr, &room);
+    if (room > 0.0f && mfX > 0.0f && mfX < 800.0f && mfY > 0.0f && mfY < 540.0f) {
+        const int chosen = CUnitGrowthRules::ChooseSpecies(miAshu);
+        CSaveData::SetUnLockedAshus(chosen);
+        CUnitBase* plant = GetGLUnitCreate()->CreateUnit(miKindTwo, chosen, mfX, mfY);
+        if (plant != nullptr) {
+            auto it = getMyUtil()->mKindListMap.find(plant->miKindOne);
+            if (it != getMyUtil()->mKindListMap.end() && it->second != nullptr) {
+                it->second->Add(plant);
+            }
+        }
+    }
+    Retire();
+}
+
+void CUnitSeed::UpdateAnimation(float dt) {
+    if (mpAnimState != nullptr) {
+        mpAnimState->Update(dt);
+    }
+}
+
+void CUnitSeed::FriendScan(CUnitBase*, float* out) {
+    CUtil* util = getMyUtil();
+    const CharPara* table = getMyChar();
+    float best = 250000.0f;
+    CUnitList* plants[] = {util->mpHanaList, util->mpKonohanaList, util->mpNawateList, util->mpNGKList,
+                           util->mpKoboreguchiList};
+    for (CUnitList* list : plants) {
+        if (list == nullptr) {
+            continue;
+        }
+        for (CUnitBase* plant : *list) {
+            if (plant->mfScale <= 0.5f) {
+                continue;
+            }
+            const float dx = plant->mfX - mfX;
+            const float dy = plant->mfY - mfY;
+            const float value = dx * dx + dy * dy - table->GetRow(plant->miAshu).mfSpacingSq;
+            if (value < best) {
+                best = value;
+            }
+        }
+        if (best < 0.0f) {
+            break;
+        }
+    }
+    if (out != nullptr) {
+        *out = best < 0.0f ? -1.0f : std::sqrt(best);
+    }
+}
 
 void CUnitSeed::LoadAnimations() {}
 

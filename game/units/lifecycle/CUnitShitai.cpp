@@ -1,7 +1,22 @@
-// A corpse: not yet alive in the world beyond its kind and place.
+// Corpses: the death frames of each animal family, being eaten, and the decay into food.
 #include "game/units/lifecycle/CUnitShitai.h"
 
+#include "engine/scene/Sprite.h"
+#include "game/app/CUtil.h"
+#include "game/app/Korvel_SpriteAnimation_State.h"
+#include "game/data/CharPara.h"
+#include "game/units/lifecycle/CUnitRemains.h"
+#include "game/world/CUnitList.h"
+
+#include <cstdio>
+
 namespace Verdania {
+
+namespace {
+constexpr int kDecayAfterTicks = 300;
+// The death animation of every animal family lies on this row of its sheet.
+constexpr int kDeathRow = 2;
+} // namespace
 
 CUnitShitai::CUnitShitai(CUnitBase* dead) {
     miKindOne = 60;
@@ -10,15 +25,106 @@ CUnitShitai::CUnitShitai(CUnitBase* dead) {
         miAshu = dead->miAshu;
         mfX = dead->mfX;
         mfY = dead->mfY;
+        mfScale = dead->mfScale;
+        mpAnimState = dead->mpAnimState;
+        dead->mpAnimState = nullptr;
     }
-    AddToWorld(nullptr, 0);
+    miAlive = 1;
+    miAliveCount = 0;
+    // Without a death cell (the animal had not switched to its death animation) the corpse shows nothing.
+    eng::Sprite* sprite = TextureNameSet() ? eng::Sprite::createWithSpriteFrameName(mszFrameName) : nullptr;
+    mpSprite = sprite != nullptr ? sprite : eng::Sprite::create();
+    mpSprite->setScale(mfScale);
+    mpSprite->setPosition(mfX, mfY);
+    AddToWorld(mpSprite, 2);
 }
 
 CUnitShitai::~CUnitShitai() = default;
 
-void CUnitShitai::Update(float dt) { UpdateCommon(dt); }
+CUnitShitai* CUnitShitai::CreateFrom(CUnitBase* dead) {
+    auto* corpse = new CUnitShitai(dead);
+    if (CUnitList* list = getMyUtil()->mpShitaiList) {
+        list->Add(corpse);
+    }
+    if (dead != nullptr) {
+        dead->Retire();
+    }
+    return corpse;
+}
 
-void CUnitShitai::UpdateAnimation(float) {}
+bool CUnitShitai::TextureNameSet() {
+    if (mpAnimState == nullptr || mpAnimState->GetRow() != kDeathRow) {
+        return false;
+    }
+    const char* word = nullptr;
+    switch (miKindTwo) {
+    case 30:
+        word = "ten";
+        break;
+    case 35:
+        word = "ten_r";
+        break;
+    case 31:
+        word = "tamatukuri";
+        break;
+    case 32:
+        word = "thirteen";
+        break;
+    case 33:
+        word = "zusi";
+        break;
+    case 34:
+        word = "gamou";
+        break;
+    default:
+        return false;
+    }
+    const bool plainSheet = miKindTwo == 30 || miKindTwo == 35;
+    const int cell = mpAnimState->GetCol() + 13;
+    const int sheet = getMyChar()->GetRow(miAshu).miSheet + 1;
+    std::snprintf(mszFrameName, sizeof mszFrameName, "%s0%d%s_%d%d.png", word, sheet, plainSheet ? "" : "a",
+                  (cell / 10) % 10, cell % 10);
+    return true;
+}
+
+void CUnitShitai::UpdateSpriteTextureSet() {
+    if (mpSprite == nullptr) {
+        return;
+    }
+    // Off the death row the previous frame stays.
+    if (TextureNameSet()) {
+        mpSprite->setSpriteFrame(mszFrameName);
+    }
+    mpSprite->setFlippedX(mpAnimState != nullptr && mpAnimState->GetFlip());
+}
+
+void CUnitShitai::ReleaseAnimState() {
+    delete mpAnimState;
+    mpAnimState = nullptr;
+}
+
+void CUnitShitai::Update(float dt) {
+    if (miAlive == 0) {
+        return;
+    }
+    if (miAliveCount > kDecayAfterTicks) {
+        CUnitRemains::ReleaseFood(*this);
+        Retire();
+        return;
+    }
+    UpdateCommon(dt);
+    UpdateAnimation(dt);
+}
+
+void CUnitShitai::UpdateAnimation(float dt) {
+    if (mpAnimState != nullptr) {
+        mpAnimState->Update(dt);
+    }
+    UpdateSpriteTextureSet();
+    if (mpSprite != nullptr) {
+        mpSprite->setScale(mfScale);
+    }
+}
 
 void CUnitShitai::LoadAnimations() {}
 

@@ -419,11 +419,8 @@ void CUnitTama::PreLoadSprites() {
         return;
     }
     for (const char* name : kShotTextures) {
-        eng::Texture2D* texture = eng::TextureCache::getInstance()->addImage(name);
-        if (texture != nullptr) {
-            texture->retain();
-        }
-        pTamaTexture.push_back(texture);
+        // The texture cache keeps every picture it loaded for the life of the process.
+        pTamaTexture.push_back(eng::TextureCache::getInstance()->addImage(name));
     }
 }
 

@@ -1,18 +1,128 @@
-// A nutrient (blue food, kind 70, or red food, kind 71) that drifts into a nearby seed or egg: not yet alive in the world beyond its kind and place.
+// Nutrients: the search for a seed or egg, the drift, the absorption and the fading.
 #include "game/units/lifecycle/CUnitYoubun.h"
+
+#include "engine/scene/Sprite.h"
+#include "game/app/CUtil.h"
+#include "game/world/CUnitList.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Verdania {
 
+namespace {
+constexpr float kSearchRangeSq = 250000.0f; // 500²
+constexpr float kDriftRangeSq = 3025.0f;    // 55²
+constexpr float kAbsorbRangeSq = 25.0f;     // 5²
+constexpr int kFadeAfterTicks = 2000;
+} // namespace
+
 CUnitYoubun::CUnitYoubun(bool red, float x, float y) {
     miKindOne = red ? 71 : 70;
+    miKindTwo = 0;
     mfX = x;
     mfY = y;
-    AddToWorld(nullptr, 0);
+    mfScale = 1.0f;
+    mfAngle = 0.0f;
+    miAliveCount = 0;
+    mpFeedTarget = nullptr;
+    eng::Sprite* sprite = eng::Sprite::createWithSpriteFrameName(red ? "effe_04.png" : "effe_03.png");
+    mpSprite = sprite != nullptr ? sprite : eng::Sprite::create();
+    mpSprite->setPosition(x, y);
+    mpSprite->setScale(1.0f);
+    AddToWorld(mpSprite, 2);
 }
 
 CUnitYoubun::~CUnitYoubun() = default;
 
-void CUnitYoubun::Update(float dt) { UpdateCommon(dt); }
+CUnitYoubun* CUnitYoubun::CreateYoubun(bool red, float x, float y) {
+    auto* food = new CUnitYoubun(red, x, y);
+    if (CUnitList* list = getMyUtil()->mpYoubunList) {
+        list->Add(food);
+    }
+    return food;
+}
+
+void CUnitYoubun::SearchTarget() {
+    CUtil* util = getMyUtil();
+    float best = kSearchRangeSq;
+    auto offer = [this, &best](CUnitBase* candidate) {
+        const float dx = candidate->mfX - mfX;
+        const float dy = candidate->mfY - mfY;
+        const float d2 = dx * dx + dy * dy;
+        if (d2 < best) {
+            best = d2;
+            mpFeedTarget = candidate;
+        }
+    };
+    if (util->mpSeedList != nullptr) {
+        for (CUnitBase* seed : *util->mpSeedList) {
+            offer(seed);
+        }
+    }
+    if (util->mpEggList != nullptr) {
+        for (CUnitBase* egg : *util->mpEggList) {
+            // Rawberry eggs take no food.
+            if (egg->miKindTwo != 35) {
+                offer(egg);
+            }
+        }
+    }
+}
+
+void CUnitYoubun::Update(float dt) {
+    CUnitBase* target = mpFeedTarget;
+    // Only a living target that is no seed or egg, or a Rawberry egg, would be kept without a search;
+    // nutrients only ever aim at other seeds and eggs, so in play the search runs every tick.
+    const bool keepTarget =
+        target != nullptr && target->miAlive != 0 &&
+        ((target->miKindOne != 20 && target->miKindOne != 21) || (target->miKindOne == 21 && target->miKindTwo == 35));
+    if (!keepTarget) {
+        SearchTarget();
+    }
+    target = mpFeedTarget;
+    if (target != nullptr && target->miAlive == 1) {
+        const float dx = target->mfX - mfX;
+        const float dy = target->mfY - mfY;
+        const float d2 = dx * dx + dy * dy;
+        if (d2 < kDriftRangeSq && (target->miKindOne == 20 || target->miKindOne == 21)) {
+            mfAngle = std::atan2(dy, dx);
+            mfX += 0.5f * dt * std::cos(mfAngle);
+            mfY += 0.5f * dt * std::sin(mfAngle);
+            if (mpSprite != nullptr) {
+                mpSprite->setPosition(mfX, mfY);
+            }
+        }
+        if (d2 < kAbsorbRangeSq) {
+            if (mfScale > 0.0f && mpSprite != nullptr) {
+                mpSprite->setScale(mfScale);
+            }
+            mfScale -= 0.05f * dt;
+            if (mfScale <= 0.0f) {
+                if (miKindOne == 70) {
+                    target->miBlueFood += 1;
+                } else {
+                    target->miRedFood += 1;
+                }
+                Retire();
+                return;
+            }
+        }
+    } else if (target != nullptr) {
+        mfScale = std::min(1.0f, mfScale + 0.05f * dt);
+    }
+    if (miAliveCount > kFadeAfterTicks) {
+        if (mfScale > 0.0f && mpSprite != nullptr) {
+            mpSprite->setScale(mfScale);
+        }
+        mfScale -= 0.1f * dt;
+        if (mfScale <= 0.0f) {
+            Retire();
+            return;
+        }
+    }
+    UpdateCommon(dt);
+}
 
 void CUnitYoubun::UpdateAnimation(float) {}
 

@@ -1,4 +1,5 @@
-// A nutrient (blue food, kind 70, or red food, kind 71) that drifts into a nearby seed or egg.
+// A nutrient ("food"): a small blue (kind 70) or red (kind 71) blob left by a decaying corpse or
+// withered plant. It drifts into a seed or egg close by and is counted there; unwanted, it fades away.
 #pragma once
 
 #include "game/world/CUnitBase.h"
@@ -7,13 +8,23 @@ namespace Verdania {
 
 class CUnitYoubun : public CUnitBase {
 public:
+    /// Blue food (`red` false) or red food at (x, y), with its picture in the world layer. The creator
+    /// adds it to the nutrient list.
     CUnitYoubun(bool red, float x, float y);
     ~CUnitYoubun() override;
 
+    /// Makes a nutrient and lists it in the nutrient list.
+    static CUnitYoubun* CreateYoubun(bool red, float x, float y);
+
+    /// Finds the nearest seed or egg, drifts into it, is absorbed, or fades after 2000 ticks.
     void Update(float dt) override;
+    /// Does nothing: nutrients have no animation.
     void UpdateAnimation(float dt) override;
-    /// Fills the class-wide tables; called once per process by the unit factory.
+    /// Does nothing.
     static void LoadAnimations();
+
+private:
+    void SearchTarget();
 };
 
 } // namespace Verdania

@@ -1,0 +1,55 @@
+// The species draw and the burst smoke shared by seeds and eggs.
+#include "game/units/lifecycle/CUnitGrowthRules.h"
+
+#include "game/app/CUtil.h"
+#include "game/data/CSaveData.h"
+#include "game/data/CharPara.h"
+#include "game/units/lifecycle/CUnitEffect.h"
+
+namespace Verdania {
+
+int CUnitGrowthRules::ChooseSpecies(int ashu) {
+    CUtil* util = getMyUtil();
+    // The clock is read once per draw: a variant's conditions are judged at one moment.
+    const int hour = util->getHour();
+    const int timeOfDay = (hour >= 6 && hour <= 17) ? 1 : 2;
+    const int weekday = util->getWday() + 1;
+    const int moriPow = CSaveData::GetMoriPow();
+    const CharPara* table = getMyChar();
+    int chosen = ashu;
+    for (int r = 0; r < CharPara::kRowCount; ++r) {
+        const CharParaRecord& row = table->GetRow(r);
+        if (row.miParentAshu != ashu) {
+            continue;
+        }
+        if (row.miTimeOfDay != 0 && row.miTimeOfDay != timeOfDay) {
+            continue;
+        }
+        if (row.miWeekday != 0 && row.miWeekday != weekday) {
+            continue;
+        }
+        if (!(moriPow > row.miNeedMoriPow)) {
+            continue;
+        }
+        if (row.miChance <= 0) {
+            continue;
+        }
+        if (util->Rand() % row.miChance == 0) {
+            chosen = r;
+        }
+    }
+    return chosen;
+}
+
+void CUnitGrowthRules::BurstSmoke(float x, float y) {
+    CUtil* util = getMyUtil();
+    for (int i = 0; i < 10; ++i) {
+        const float vx = static_cast<float>(util->Rand() % 100 - 50) / 10.0f;
+        const float vy = static_cast<float>(util->Rand() % 100 - 50) / 10.0f;
+        const float vz = -static_cast<float>(util->Rand() % 100) / 5.0f;
+        const float spin = static_cast<float>(util->Rand() % 50 - 20) / 10.0f;
+        CUnitEffect::CreateEffect(304, 12, 0.8f, x, y, 0.0f, 0.0f, vx, vy, vz, spin);
+    }
+}
+
+} // namespace Verdania
