@@ -1,5 +1,12 @@
-// Roobix (kind 110): not yet alive in the world beyond its kind and place.
+// Roobix: wanders slowly, picks a victim within 500, walks up to it and, every 61 ticks beside it,
+// deals one blow of 100 at tick 40 of the swing.
 #include "game/units/enemies/CUnitDainichi.h"
+
+#include "game/app/CUtil.h"
+#include "game/app/Korvel_SoundManager.h"
+
+#include <cmath>
+#include <cstdio>
 
 namespace Verdania {
 
@@ -8,21 +15,133 @@ std::vector<int> CUnitDainichi::mirgAnimHacks;
 std::vector<int> CUnitDainichi::mpSharedEatList;
 std::vector<int> CUnitDainichi::mpSharedTekiList;
 
-CUnitDainichi::CUnitDainichi(float x, float y) {
-    miKindOne = 110;
-    mfX = x;
-    mfY = y;
-    mfWanderX = x;
-    mfWanderY = y;
-    AddToWorld(nullptr, 0);
+namespace {
+
+void FrameName(char* out, std::size_t n, int /*region*/, int column, int row) {
+    std::snprintf(out, n, "dainichi01_%02d.png", row * 6 + column + 1);
 }
+
+const TekiClass kRoobix{110,
+                        800.0f,
+                        1600.0f,
+                        128,
+                        128,
+                        "dainichi01_01.png",
+                        &CUnitDainichi::pAnimTables,
+                        &CUnitDainichi::mirgAnimHacks,
+                        &CUnitDainichi::mpSharedEatList,
+                        0.125f,
+                        0.0f,
+                        &FrameName};
+
+constexpr VictimScan kScan{100, 2, false, -1.0f, 250000.0f};
+
+} // namespace
+
+CUnitDainichi::CUnitDainichi(float x, float y) : CUnitTeki(kRoobix, x, y) {}
 
 CUnitDainichi::~CUnitDainichi() = default;
 
-void CUnitDainichi::Update(float dt) { UpdateCommon(dt); }
+void CUnitDainichi::FoodScan_TekiDainichi(float* out) {
+    const float d2 = ScanVictims(kScan);
+    if (out != nullptr) {
+        *out = d2;
+    }
+}
 
-void CUnitDainichi::UpdateAnimation(float) {}
+void CUnitDainichi::UpdateSpriteTextuureSet() { UpdateAnimation(0.0f); }
 
-void CUnitDainichi::LoadAnimations() {}
+void CUnitDainichi::Update(float dt) {
+    if (mfLife < 0.0f) {
+        DeathBurst(20, mfX, mfY);
+        return;
+    }
+    CUtil* util = getMyUtil();
+    FriendScan_SameTekiType(110, nullptr, nullptr);
+    FoodScan_TekiDainichi(nullptr);
+
+    if (miUnitState == 0) {
+        if (util->RandInterp(300) == 0) {
+            miUnitState = 1;
+            miAnimIndex = 0;
+            PlayEntry(0, false);
+        }
+        if (Distance2To(mfWanderX, mfWanderY) < 32.0f * 32.0f || mfAliveTime == 0.0f ||
+            util->RandInterp(100) == 0 || OutsideWanderArea(620.0f)) {
+            WanderAround(300);
+        }
+        HeadTowards(mfWanderX, mfWanderY);
+        mfSpeed = 0.2f;
+    }
+    if (miUnitState == 1) {
+        if (FoodTargetExists()) {
+            HeadTowards(mpFoodTarget->mfX, mpFoodTarget->mfY);
+            mfSpeed = 0.3f;
+            const float d = std::sqrt(Distance2To(mpFoodTarget));
+            // The one whose nearest neighbour the other is steps aside 30 ticks in every 100, still
+            // facing its victim, so two hunters do not stack on one spot.
+            if (FriendTargetExists() && Distance2To(mpFriendTarget) < 64.0f * 64.0f &&
+                miAliveCount % 100 < 30) {
+                mfAngle = DirectionTo(mpFriendTarget->mfX, mpFriendTarget->mfY) + 3.14f;
+            }
+            if (d >= 32.0f) {
+                if (util->RandInterp(800) == 0) {
+                    EnterState(0, 0, false);
+                }
+            } else {
+                EnterState(2, 4, true);
+                mfSpeed = 0.0f;
+            }
+        } else {
+            // Without a victim a hunter would walk one way for ever; it goes back to wandering.
+            EnterState(0, 0, false);
+        }
+    }
+    if (miUnitState == 2) {
+        IncrementUnitStateCount(dt);
+        if (FoodTargetExists() && IsAnimalOrPlant(mpFoodTarget->miKindOne)) {
+            mfSpeed = 0.0f;
+            if (UnitStateCountEquals(40)) {
+                Korvel_SoundManager::PlaySound(14);
+                Hurt(mpFoodTarget, 100.0f);
+                Korvel_SoundManager::PlaySound(12);
+                HitSparks(mpFoodTarget, 3, 20.0f);
+                if (mpFoodTarget->mfLife < 0.0f) {
+                    mpFoodTarget = nullptr;
+                }
+            }
+        }
+        if (miUnitStateCount > 60) {
+            EnterState(1, 0, true);
+        }
+    }
+
+    WrapAngles();
+    MoveAlongHeading(dt);
+    FaceByQuadrant();
+    UpdateCommon(dt);
+    UpdateAnimation(dt);
+}
+
+void CUnitDainichi::LoadAnimations() {
+    if (!pAnimTables.empty()) {
+        return;
+    }
+    AppendForestKinds(mpSharedEatList);
+    const auto walk = {0, 1, 2, 3, 4, 5};
+    pAnimTables.push_back(NewRowAnimation(0, 0, walk, {1.0f}, false, true));
+    pAnimTables.push_back(NewRowAnimation(0, 0, walk, {1.0f}, true, true));
+    pAnimTables.push_back(NewRowAnimation(0, 1, walk, {1.0f}, false, true));
+    pAnimTables.push_back(NewRowAnimation(0, 1, walk, {1.0f}, true, true));
+    // The swing skips column 4 of its rows.
+    for (int group = 0; group < 2; ++group) {
+        const auto swing = {0, 1, 2, 3, 5};
+        pAnimTables.push_back(NewRowAnimation(0, 2, swing, {10.0f}, false, false));
+        pAnimTables.push_back(NewRowAnimation(0, 2, swing, {10.0f}, true, false));
+        pAnimTables.push_back(NewRowAnimation(0, 3, swing, {10.0f}, false, false));
+        pAnimTables.push_back(NewRowAnimation(0, 3, swing, {10.0f}, true, false));
+    }
+    mirgAnimHacks = {1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+}
 
 } // namespace Verdania
