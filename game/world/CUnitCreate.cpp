@@ -62,43 +62,22 @@ CUnitCreate::~CUnitCreate() = default;
 
 void CUnitCreate::CreateUnitLists() {
     if (mbListsCreated) {
-        eng::log("CUnitCreate::CreateUnitLists: lists already created, second call ignored");
+        // The class-wide tables are filled by appending and must be loaded once; a shared state made
+        // anew (tests, the simulator) only needs the existing lists registered again.
+        RegisterLists();
         return;
     }
     mbListsCreated = true;
-    CUtil* util = getMyUtil();
-
-    auto make = [this, util](CUnitList*& mine, CUnitList*& shared, std::initializer_list<int> keys) {
+    CUnitList** mine[] = {&mpTempSeedList, &mpTempEggList,  &mpTempEnemyList, &mpOffList,       &mpSeedList,
+                          &mpEggList,      &mpYoubunList,   &mpEffectList,    &mpTamaList,      &mpEnemyList,
+                          &mpHanaList,     &mpKareList,     &mpKonohanaList,  &mpNGKList,       &mpNawateList,
+                          &mpKoboreguchiList, &mpTenList,   &mpShitaiList,    &mpTenRedList,    &mpThirteenList,
+                          &mpGamouList,    &mpZusiList,     &mpTamatukuriList};
+    for (CUnitList** list : mine) {
         mvOwnedLists.push_back(std::make_unique<CUnitList>());
-        mine = mvOwnedLists.back().get();
-        shared = mine;
-        for (int key : keys) {
-            util->mKindListMap[key] = mine;
-        }
-    };
-    make(mpTempSeedList, util->mpTempSeedList, {});
-    make(mpTempEggList, util->mpTempEggList, {});
-    make(mpTempEnemyList, util->mpTempEnemyList, {});
-    make(mpOffList, util->mpOffList, {});
-    make(mpSeedList, util->mpSeedList, {20});
-    make(mpEggList, util->mpEggList, {21});
-    make(mpYoubunList, util->mpYoubunList, {71, 70});
-    make(mpEffectList, util->mpEffectList, {80});
-    make(mpTamaList, util->mpTamaList, {121, 120, 130, 131, 132, 140, 296});
-    make(mpEnemyList, util->mpEnemyList, {100, 101, 102, 103, 110, 111, 112, 113, 114, 115, 116, 1000});
-    make(mpHanaList, util->mpHanaList, {40});
-    make(mpKareList, util->mpKareList, {50});
-    make(mpKonohanaList, util->mpKonohanaList, {42});
-    make(mpNGKList, util->mpNGKList, {43});
-    make(mpNawateList, util->mpNawateList, {41});
-    make(mpKoboreguchiList, util->mpKoboreguchiList, {44});
-    make(mpTenList, util->mpTenList, {30});
-    make(mpShitaiList, util->mpShitaiList, {60});
-    make(mpTenRedList, util->mpTenRedList, {35});
-    make(mpThirteenList, util->mpThirteenList, {32});
-    make(mpGamouList, util->mpGamouList, {34});
-    make(mpZusiList, util->mpZusiList, {33});
-    make(mpTamatukuriList, util->mpTamatukuriList, {31});
+        *list = mvOwnedLists.back().get();
+    }
+    RegisterLists();
 
     CShadowMgr::LoadShadowTexture();
     CUnitShitai::LoadAnimations();
@@ -130,6 +109,39 @@ void CUnitCreate::CreateUnitLists() {
     CUnitEffect::LoadAnimations();
     CUnitTama::LoadAnimations();
     CUnitYoubun::LoadAnimations();
+}
+
+void CUnitCreate::RegisterLists() {
+    CUtil* util = getMyUtil();
+    auto attach = [util](CUnitList* list, CUnitList*& shared, std::initializer_list<int> keys) {
+        shared = list;
+        for (int key : keys) {
+            util->mKindListMap[key] = list;
+        }
+    };
+    attach(mpTempSeedList, util->mpTempSeedList, {});
+    attach(mpTempEggList, util->mpTempEggList, {});
+    attach(mpTempEnemyList, util->mpTempEnemyList, {});
+    attach(mpOffList, util->mpOffList, {});
+    attach(mpSeedList, util->mpSeedList, {20});
+    attach(mpEggList, util->mpEggList, {21});
+    attach(mpYoubunList, util->mpYoubunList, {71, 70});
+    attach(mpEffectList, util->mpEffectList, {80});
+    attach(mpTamaList, util->mpTamaList, {121, 120, 130, 131, 132, 140, 296});
+    attach(mpEnemyList, util->mpEnemyList, {100, 101, 102, 103, 110, 111, 112, 113, 114, 115, 116, 1000});
+    attach(mpHanaList, util->mpHanaList, {40});
+    attach(mpKareList, util->mpKareList, {50});
+    attach(mpKonohanaList, util->mpKonohanaList, {42});
+    attach(mpNGKList, util->mpNGKList, {43});
+    attach(mpNawateList, util->mpNawateList, {41});
+    attach(mpKoboreguchiList, util->mpKoboreguchiList, {44});
+    attach(mpTenList, util->mpTenList, {30});
+    attach(mpShitaiList, util->mpShitaiList, {60});
+    attach(mpTenRedList, util->mpTenRedList, {35});
+    attach(mpThirteenList, util->mpThirteenList, {32});
+    attach(mpGamouList, util->mpGamouList, {34});
+    attach(mpZusiList, util->mpZusiList, {33});
+    attach(mpTamatukuriList, util->mpTamatukuriList, {31});
 }
 
 CUnitBase* CUnitCreate::CreateUnit(int kind, int ashu, float x, float y) {

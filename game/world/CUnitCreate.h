@@ -18,8 +18,9 @@ public:
     CUnitCreate& operator=(const CUnitCreate&) = delete;
 
     /// Creates the 23 lists, registers them in the shared state under every kind key, then loads the
-    /// class-wide tables of every unit class. Runs once per process; a second call is refused (logged)
-    /// because the class-wide kind lists are filled by appending.
+    /// class-wide tables of every unit class. The lists and tables are made once per process (the
+    /// class-wide kind lists are filled by appending); a later call only registers the same lists in
+    /// the current shared state.
     void CreateUnitLists();
     /// A new unit of kind 30-35 or 40-44 (species row ashu) or 100-103, 110-116 (ashu ignored) at
     /// (x, y), not yet in any list; nullptr for any other kind.
@@ -55,6 +56,9 @@ public:
     CUnitList* mpTamatukuriList = nullptr;
 
 private:
+    // Stores the lists in the shared state's fields and under every map key, in the registry's order.
+    void RegisterLists();
+
     bool mbListsCreated = false;
     // The lists live as long as the factory, which lives until the process ends.
     std::vector<std::unique_ptr<CUnitList>> mvOwnedLists;

@@ -18,17 +18,18 @@ namespace Verdania {
 
 namespace {
 
-// Lists and class-wide tables are made once per process, like at the game's start-up.
+// The species table, lists and class-wide tables are made once per process, like at the game's
+// start-up; a shared state made anew by another test gets the same lists registered again.
 void StartUpOnce() {
-    static bool started = false;
-    if (started) {
-        return;
+    static bool loaded = false;
+    if (!loaded) {
+        loaded = true;
+        InitmChar();
+        getMyChar()->LoadParams();
     }
-    started = true;
-    InitmChar();
-    getMyChar()->LoadParams();
-    getMyUtil()->init();
-    GetGLUnitCreate()->CreateUnitLists();
+    if (getMyUtil()->mpSeedList == nullptr) {
+        GetGLUnitCreate()->CreateUnitLists();
+    }
 }
 
 void WriteFile(const std::filesystem::path& path, const std::string& text) {
