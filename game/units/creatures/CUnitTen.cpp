@@ -1,5 +1,21 @@
-// The Dot family (kind 30) and the creature behaviour model the other families share: not yet alive in the world beyond its kind and place.
+// The shared creature behaviour model, run here by the Dot family: every step of a creature's tick, its
+// scans, its animation and its frame names, with the family's own numbers taken from its description.
 #include "game/units/creatures/CUnitTen.h"
+
+#include "engine/scene/Sprite.h"
+#include "engine/textures/SpriteFrameCache.h"
+#include "game/app/CUtil.h"
+#include "game/app/Korvel_SoundManager.h"
+#include "game/app/Korvel_SpriteAnimation_State.h"
+#include "game/data/CSaveData.h"
+#include "game/data/CharPara.h"
+#include "game/units/lifecycle/CUnitEffect.h"
+#include "game/units/lifecycle/CUnitEgg.h"
+#include "game/units/lifecycle/CUnitShitai.h"
+#include "game/world/CUnitList.h"
+
+#include <cmath>
+#include <cstdio>
 
 namespace Verdania {
 
@@ -8,20 +24,545 @@ std::vector<int> CUnitTen::mirgAnimHacks;
 std::vector<int> CUnitTen::mpSharedEatList;
 std::vector<int> CUnitTen::mpSharedTekiList;
 
-CUnitTen::CUnitTen(int ashu, float x, float y) {
-    miKindOne = 30;
+namespace {
+
+constexpr float kScanLimitSq = 250000.0f;
+constexpr float kEatenUpScale = 0.001f;
+
+const CUnitTen::CreatureFamily& DotFamily() {
+    static const CUnitTen::CreatureFamily family = [] {
+        CUnitTen::CreatureFamily f;
+        f.miKind = 30;
+        f.mpAnimTables = &CUnitTen::pAnimTables;
+        f.mpAnimHacks = &CUnitTen::mirgAnimHacks;
+        f.mpEatList = &CUnitTen::mpSharedEatList;
+        f.mpTekiList = &CUnitTen::mpSharedTekiList;
+        return f;
+    }();
+    return family;
+}
+
+float DistSq(const CUnitBase* a, const CUnitBase* b) {
+    const float dx = b->mfX - a->mfX;
+    const float dy = b->mfY - a->mfY;
+    return dx * dx + dy * dy;
+}
+
+// The unit list of a kind key, without inserting an empty entry for an unknown key.
+CUnitList* ListOfKind(int kind) {
+    const auto& map = getMyUtil()->mKindListMap;
+    const auto it = map.find(kind);
+    return it == map.end() ? nullptr : it->second;
+}
+
+// Until the egg's picture code lands, an egg without it stays without a picture.
+template <typename T> void DrawOffspring(T* unit) {
+    if constexpr (requires { unit->CUnitSpriteDraw(); }) {
+        unit->CUnitSpriteDraw();
+    }
+}
+
+} // namespace
+
+CUnitTen::CUnitTen(int ashu, float x, float y) : CUnitTen(ashu, x, y, DotFamily()) {}
+
+CUnitTen::CUnitTen(int ashu, float x, float y, const CreatureFamily& family) : mrFamily(family) {
     miAshu = ashu;
+    miKindOne = family.miKind;
+    if (family.miStartAnimIndex >= 0) {
+        miAnimIndex = family.miStartAnimIndex;
+    }
+    mpAnimState = new Korvel_Lib::Korvel_SpriteAnimation_State();
+    mpAnimState->ChangeAnimation(Slot(0));
+
+    const CharParaRecord& row = Row();
+    mfLifeMax = static_cast<float>(row.miLifeMax);
+    mfLife = static_cast<float>(row.miLife);
+    mfScale = family.mfStartScale < 0.0f ? row.mfStartScale : family.mfStartScale;
+    miAliveCount = 0;
+    miCellW = family.miCell;
+    miCellH = family.miCell;
+    mDrawRect = family.mDrawRect;
+    mHitRect = family.mHitRect;
+
     mfX = x;
     mfY = y;
-    AddToWorld(nullptr, 0);
+    if (family.mbFirstWander) {
+        NewWanderDestination();
+    }
+    if (family.mpEatList != nullptr) {
+        mvEatKinds = *family.mpEatList;
+    }
+    if (family.mpTekiList != nullptr) {
+        mvTekiKinds = *family.mpTekiList;
+    }
+    miColour = row.miColour;
+
+    char name[48];
+    std::snprintf(name, sizeof(name), "%s%d%s01.png", family.mpFramePrefix, row.miSheet + 1,
+                  family.mpFrameInfix);
+    eng::Sprite* sprite = eng::Sprite::createWithSpriteFrameName(name);
+    if (sprite == nullptr) {
+        // A missing picture must not cost the creature its life: it lives on as an empty sprite.
+        sprite = eng::Sprite::create();
+    }
+    mpSprite = sprite;
+    mpSprite->setScale(mfScale);
+    mpSprite->setPosition(x, y);
+    miUnitState = 0;
+    AddToWorld(mpSprite, SettingZOrder());
+    CreateFlashSprite();
 }
 
 CUnitTen::~CUnitTen() = default;
 
-void CUnitTen::Update(float dt) { UpdateCommon(dt); }
+const CharParaRecord& CUnitTen::Row() const { return getMyChar()->GetRow(miAshu); }
 
-void CUnitTen::UpdateAnimation(float) {}
+Korvel_Lib::Korvel_SpriteAnimation* CUnitTen::Slot(int index) const {
+    const auto* tables = mrFamily.mpAnimTables;
+    if (tables == nullptr || index < 0 || index >= static_cast<int>(tables->size())) {
+        return nullptr;
+    }
+    return (*tables)[static_cast<size_t>(index)];
+}
 
-void CUnitTen::LoadAnimations() {}
+void CUnitTen::StartSlot(int index) {
+    miAnimIndex = index;
+    if (mpAnimState != nullptr) {
+        mpAnimState->ChangeAnimation(Slot(index));
+    }
+}
+
+int CUnitTen::FacingDir(float targetAngle) {
+    const int q = static_cast<int>(targetAngle * 0.6369427f);
+    return (q + 2) % 4;
+}
+
+void CUnitTen::LoadAnimations() {
+    mpSharedEatList.push_back(40);
+    LoadDotAnimations(pAnimTables, mirgAnimHacks);
+}
+
+void CUnitTen::LoadDotAnimations(std::vector<Korvel_Lib::Korvel_SpriteAnimation*>& tables,
+                                 std::vector<int>& hacks) {
+    tables.assign(19, nullptr);
+    hacks.assign(19, 0);
+    auto build = [](int row, int firstCol, int lastCol, float time, bool flipped, bool loop) {
+        Korvel_Lib::Korvel_SpriteAnimation* anim = NewSharedAnimation();
+        anim->SetSpriteIndex(0);
+        for (int c = firstCol; c <= lastCol; ++c) {
+            if (flipped) {
+                anim->AddFrameFlipped(0, c, row, time);
+            } else {
+                anim->AddFrame(0, c, row, time);
+            }
+        }
+        anim->mbLoop = loop;
+        return anim;
+    };
+    // One walking cycle per facing serves the walk, attack and bite groups alike.
+    Korvel_Lib::Korvel_SpriteAnimation* walks[4] = {build(0, 0, 5, 1.0f, false, true),
+                                                    build(0, 0, 5, 1.0f, true, true),
+                                                    build(1, 0, 5, 1.0f, false, true),
+                                                    build(1, 0, 5, 1.0f, true, true)};
+    for (int group = 0; group < 16; group += 4) {
+        for (int facing = 0; facing < 4; ++facing) {
+            tables[static_cast<size_t>(group + facing)] = walks[facing];
+            hacks[static_cast<size_t>(group + facing)] = 1;
+        }
+    }
+    tables[18] = build(3, 0, 0, 1.0f, false, false);
+    tables[17] = build(2, 0, 3, 6.0f, false, false);
+    tables[16] = build(2, 0, 3, 6.0f, true, false);
+}
+
+void CUnitTen::NewWanderDestination() {
+    CUtil* util = getMyUtil();
+    mfWanderX = mfX + static_cast<float>(util->Rand() % 300) - 150.0f;
+    mfWanderY = mfY + static_cast<float>(util->Rand() % 300) - 150.0f;
+}
+
+void CUnitTen::Wander(const WanderRule& rule) {
+    const float dx = mfWanderX - mfX;
+    const float dy = mfWanderY - mfY;
+    const bool arrived = dx * dx + dy * dy < rule.mfArriveSq;
+    if (arrived || (rule.mbChance && getMyUtil()->RandInterp(500) == 0) || mfX < rule.mfMinX ||
+        mfX > rule.mfMaxX || mfY < rule.mfMinY || mfY > rule.mfMaxY) {
+        NewWanderDestination();
+    }
+    mfAngle = std::atan2(mfWanderY - mfY, mfWanderX - mfX);
+    mfTargetAngle = mfAngle;
+    mfSpeed = Row().mfWalkSpeed;
+}
+
+void CUnitTen::Separation() {
+    if (!FriendTargetExists() || DistSq(this, mpFriendTarget) >= 256.0f || miAliveCount % 50 > 7) {
+        return;
+    }
+    mfAngle = std::atan2(mpFriendTarget->mfY - mfY, mpFriendTarget->mfX - mfX) + 3.14f;
+}
+
+void CUnitTen::SpawnDebris(float x, float y) {
+    CUtil* util = getMyUtil();
+    for (int i = 0; i < 3; ++i) {
+        // Drawn one after another in this order: horizontal, vertical, spin.
+        const float vx = static_cast<float>(util->Rand() % 100 - 50) / 20.0f;
+        const float vy = -static_cast<float>(util->Rand() % 100) / 20.0f;
+        const float spin = static_cast<float>(util->Rand() % 50 - 20) / 20.0f;
+        CUnitEffect::CreateEffect(291, 1, 1.0f, x, y, 0.0f, 0.0f, vx, vy, 0.0f, spin);
+    }
+}
+
+void CUnitTen::ResetToWalk() {
+    ResetUnitStateCount();
+    miAnimMode = 0;
+    ResetAnimStateCount();
+    StartSlot(mrFamily.miWalkGroup);
+}
+
+void CUnitTen::FriendScan_SameType(CUnitBase*, float* outDistSq) {
+    *outDistSq = 0.0f;
+    float best = kScanLimitSq;
+    CUnitBase* nearest = nullptr;
+    if (CUnitList* list = ListOfKind(miKindOne)) {
+        for (CUnitBase* u : *list) {
+            if (u == this) {
+                continue;
+            }
+            const float d = DistSq(this, u);
+            if (d < best) {
+                best = d;
+                nearest = u;
+            }
+        }
+    }
+    if (nearest != nullptr && mrFamily.mbMarksNeighbour) {
+        nearest->mpFriendTarget = this;
+    }
+    *outDistSq = best;
+}
+
+void CUnitTen::FoodScan_Type1() {
+    // The draw comes first in every tick, so the random sequence does not depend on the target.
+    const bool keep = getMyUtil()->Rand() % 100 != 0;
+    if (keep && mfAliveTime != 0.0f && FoodTargetExists()) {
+        return;
+    }
+    mpFoodTarget = nullptr;
+    float limit = Row().mfFoodRangeSq;
+    for (int kind : mvEatKinds) {
+        CUnitList* list = ListOfKind(kind);
+        if (list == nullptr) {
+            continue;
+        }
+        // Units that left play earlier in this tick may be picked; FoodTargetExists treats them as absent.
+        for (CUnitBase* u : *list) {
+            const float d = DistSq(this, u);
+            if (d < limit) {
+                mpFoodTarget = u;
+                limit = d;
+            }
+        }
+    }
+}
+
+void CUnitTen::TekiScan_Type1() {
+    mpTekiTarget = nullptr;
+    CUnitList* enemies = getMyUtil()->mpEnemyList;
+    if (enemies == nullptr) {
+        return;
+    }
+    const CharParaRecord& row = Row();
+    float limit = kScanLimitSq;
+    for (CUnitBase* u : *enemies) {
+        if (u->miKindOne < 100 || u->miKindOne > 119) {
+            continue;
+        }
+        // Height exactly -5 is neither on the ground nor flying: such a machine is never a target.
+        const bool ground = row.miPowerGround != 0 && u->mfZ > -5.0f;
+        const bool air = row.miPowerAir != 0 && u->mfZ < -5.0f;
+        if (!ground && !air) {
+            continue;
+        }
+        const float d = DistSq(this, u);
+        if (d < limit) {
+            mpTekiTarget = u;
+            limit = d;
+        }
+    }
+}
+
+void CUnitTen::Die() {
+    const int dir = FacingDir(mfTargetAngle);
+    StartSlot(dir == 1 || dir == 2 ? mrFamily.miDeathRightSlot : mrFamily.miDeathLeftSlot);
+    auto* corpse = new CUnitShitai(this);
+    getMyUtil()->mpShitaiList->Add(corpse);
+    // The corpse plays the death animation on from here and deletes the state when it goes.
+    if (corpse->mpAnimState == mpAnimState) {
+        mpAnimState = nullptr;
+    }
+    Retire();
+}
+
+bool CUnitTen::ReactToEnemy(float tekiDist, float) {
+    if (tekiDist < static_cast<float>(Row().miTekiRange) && TekiTargetExists()) {
+        // TekiDetect has turned heading and facing toward the machine; the sign of the speed decides
+        // whether the creature closes in or backs away.
+        mfSpeed = Row().mfTekiSpeed;
+    } else {
+        Wander(mrFamily.mRoamWander);
+    }
+    return true;
+}
+
+void CUnitTen::Forage(float dt) {
+    const CharParaRecord& row = Row();
+    IncrementUnitStateCount(dt);
+    if (mfLife > static_cast<float>(row.miFullAbove)) {
+        miUnitState = 0;
+        ResetToWalk();
+        return;
+    }
+    if (!FoodTargetExists()) {
+        // The action under way is left as it is: it ends in the first tick with a food target again.
+        Wander(mrFamily.mForageWander);
+        Separation();
+        return;
+    }
+    CUnitBase* food = mpFoodTarget;
+    const float d2 = DistSq(this, food);
+    mfAngle = std::atan2(food->mfY - mfY, food->mfX - mfX);
+    mfTargetAngle = mfAngle;
+    mfSpeed = row.mfFoodSpeed;
+    Separation();
+
+    const float reachSq = static_cast<float>(row.miReachSq);
+    const float stopSq = mrFamily.mbStopWithinReach ? static_cast<float>(row.miReach) : reachSq;
+    if (d2 < stopSq && FoodTargetExists()) {
+        mfSpeed = 0.0f;
+        const int kind = food->miKindOne;
+        const bool bites = kind == 40 || kind == 41 || kind == 42 || kind == 60;
+        if (miAnimMode == 0) {
+            miAnimMode = bites ? 1 : 2;
+            ResetAnimStateCount();
+            StartSlot(bites ? mrFamily.miBiteGroup : mrFamily.miAttackGroup);
+        }
+    }
+
+    if (miAnimMode == 1 && miAnimCount >= row.miEatTicks) {
+        miAnimMode = 0;
+        StartSlot(mrFamily.miWalkGroup);
+        mfSpeed = 0.0f;
+        if (d2 < reachSq && food->miAlive == 1) {
+            Korvel_SoundManager::PlaySound(mrFamily.miBiteSound);
+            mfLife += static_cast<float>(row.miEatGain);
+            food->mfScale -= 0.1f;
+            food->miDamaged = 1;
+            food->miDamagedTicks = 0;
+            if (mrFamily.mbRescaleFoodOnBite && food->mpSprite != nullptr) {
+                food->mpSprite->setScale(food->mfScale);
+            }
+            if (mfLife > mfLifeMax) {
+                mfLife = mfLifeMax;
+            }
+            mfScale = std::fmin(mfScale + row.mfGrowth, 1.0f);
+            mpSprite->setScale(mfScale);
+            SpawnDebris(food->mfX, food->mfY);
+        }
+        // Tenths taken off in floats leave a few millionths where 0 is meant (0.6 minus six bites);
+        // such a plant would live on invisible, so anything under a thousandth counts as eaten up.
+        if (food->mfScale <= kEatenUpScale) {
+            if (food->miAlive != 0) {
+                food->Retire();
+                // Eaten up, the food leaves no remains: its playback state goes with it, exactly once.
+                delete food->mpAnimState;
+                food->mpAnimState = nullptr;
+            }
+            mpFoodTarget = nullptr;
+        }
+    }
+
+    if (miAnimMode == 2 && miAnimCount >= row.miAttackTicks) {
+        miAnimMode = 0;
+        StartSlot(mrFamily.miWalkGroup);
+        mfSpeed = 0.0f;
+        // The victim is not measured again: it dies in its own next update if its life fell below 0.
+        food->mfLife -= static_cast<float>(row.miPowerGround);
+        food->miDamaged = 1;
+        food->miDamagedTicks = 0;
+        Korvel_SoundManager::PlaySound(12);
+        if (mfLife > mfLifeMax) {
+            mfLife = mfLifeMax;
+        }
+        SpawnDebris(food->mfX, food->mfY);
+    }
+}
+
+void CUnitTen::LayEgg() {
+    const CharParaRecord& row = Row();
+    CUtil* util = getMyUtil();
+    if (miAliveCount <= 1000 || util->RandInterp(row.miBirthChance) != 0 ||
+        mfLife <= static_cast<float>(row.miBreedAbove)) {
+        return;
+    }
+    Korvel_SoundManager::PlaySound(22);
+    mfLife -= static_cast<float>(row.miBreedCost);
+    auto* egg = new CUnitEgg(miAshu, 0.0f, 0.0f);
+    egg->miAlive = 1;
+    egg->miKindOne = 21;
+    egg->miKindTwo = row.miKind;
+    // A scatter range of 0 would divide by zero; such a row lays its eggs on the spot.
+    const int range = row.miBirthRange > 0 ? row.miBirthRange : 0;
+    const int span = range > 0 ? 2 * range : 1;
+    egg->mfX = mfX + static_cast<float>(util->Rand() % span - range);
+    egg->mfY = mfY + static_cast<float>(util->Rand() % span - range);
+    egg->miCellW = miCellW;
+    egg->miCellH = miCellH;
+    egg->mDrawRect = mDrawRect;
+    egg->mHitRect = mHitRect;
+    if (egg->mpAnimState == nullptr) {
+        egg->mpAnimState = new Korvel_Lib::Korvel_SpriteAnimation_State();
+    }
+    egg->mpAnimState->ChangeAnimation(Slot(mrFamily.miEggSlot));
+    DrawOffspring(egg);
+    util->mpEggList->Add(egg);
+}
+
+void CUnitTen::Update(float dt) {
+    if (miAlive == 0) {
+        return;
+    }
+    const CharParaRecord& row = Row();
+    CUtil* util = getMyUtil();
+    if (mrFamily.mbEarnsForestPower && util->RandInterp(row.miMoriPowChance) == 0) {
+        CSaveData::AddMoriPower(1);
+    }
+    if (AliveCountModulus(row.miAgeTicks)) {
+        mfLife -= 1.0f;
+    }
+    if (mfLife < 0.0f) {
+        Die();
+        return;
+    }
+    GrowWithAge();
+
+    if (mrFamily.meFriendScan != FriendScanRule::None) {
+        const bool draw = mrFamily.meFriendScan == FriendScanRule::RandModulus ? util->Rand() % 100 == 0
+                                                                                : util->RandInterp(100) == 0;
+        if (draw || mfAliveTime == 0.0f) {
+            float scratch = 0.0f;
+            FriendScan_SameType(mpFriendTarget, &scratch);
+        }
+    }
+    if (mrFamily.mbScansFood) {
+        FoodScan_Type1();
+    }
+    TekiScan_Type1();
+
+    bool foraging = miUnitState == 1;
+    if (miUnitState == 0) {
+        if (mfLife < static_cast<float>(row.miHungryBelow)) {
+            miUnitState = 1;
+            ResetToWalk();
+            foraging = true;
+        } else {
+            if (!ReactToEnemy(TekiDetect(), dt)) {
+                return;
+            }
+            Separation();
+        }
+    }
+    if (foraging) {
+        Forage(dt);
+    }
+    if (mrFamily.mbLaysEggs) {
+        LayEgg();
+    }
+
+    if (mfAngle < 0.0f) {
+        mfAngle += 6.28f;
+    }
+    if (mfTargetAngle < 0.0f) {
+        mfTargetAngle += 6.28f;
+    }
+    mfX += std::cos(mfAngle) * mfSpeed * dt;
+    mfY += std::sin(mfAngle) * mfSpeed * dt;
+    if (mrFamily.mbFacingSlots && mpAnimState != nullptr) {
+        // Keeps the frame number and frame time: only the facing of the picture changes.
+        mpAnimState->SwitchAnimation(Slot(miAnimIndex + 3 - FacingDir(mfTargetAngle)));
+    }
+    if (mrFamily.mbClampToWorld) {
+        WanderBoundsCheck();
+    }
+    UpdateCommon(dt);
+    UpdateAnimation(dt);
+}
+
+float CUnitTen::AnimationStep(float dt) const {
+    const auto* hacks = mrFamily.mpAnimHacks;
+    if (miAnimIndex < 0 || hacks == nullptr || miAnimIndex >= static_cast<int>(hacks->size())) {
+        return dt;
+    }
+    const CharParaRecord& row = Row();
+    int period = 0;
+    switch ((*hacks)[static_cast<size_t>(miAnimIndex)]) {
+    case 0:
+        return dt;
+    case 1:
+        // Walking cycles run in step with the movement and stand still when the creature stops.
+        return mrFamily.mfSwayRate < 0.0f ? dt * mfSpeed : dt * mrFamily.mfSwayRate;
+    case 2:
+        period = row.miEatTicks;
+        break;
+    case 3:
+        period = row.miAttackTicks;
+        break;
+    case 4:
+        period = row.miShotTicks;
+        break;
+    default:
+        return 0.0f;
+    }
+    // An action animation waits, then plays out so that it ends together with its action.
+    const float total = mpAnimState != nullptr ? mpAnimState->GetTotalAnimationTime() : 0.0f;
+    return static_cast<float>(miAnimCount) > static_cast<float>(period) - total ? dt : 0.0f;
+}
+
+void CUnitTen::UpdateAnimation(float dt) {
+    if (mpAnimState != nullptr) {
+        mpAnimState->Update(AnimationStep(dt));
+    }
+    UpdateSpriteTextureSet();
+    if (mpSprite == nullptr) {
+        return;
+    }
+    mpSprite->setPosition(mfX, mfY);
+    if (eng::Node* world = mpSprite->getParent()) {
+        world->reorderChild(mpSprite, SettingZOrder());
+    }
+}
+
+int CUnitTen::FrameNumber(int column, int row) const { return row * 6 + column + 1; }
+
+void CUnitTen::UpdateSpriteTextureSet() {
+    if (mpAnimState == nullptr || mpSprite == nullptr) {
+        return;
+    }
+    const int n = FrameNumber(mpAnimState->GetCol(), mpAnimState->GetRow());
+    char name[48];
+    std::snprintf(name, sizeof(name), "%s%d%s%d%d.png", mrFamily.mpFramePrefix, Row().miSheet + 1,
+                  mrFamily.mpFrameInfix, n / 10, n % 10);
+    eng::SpriteFrame* frame = eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    const bool flipped = mpAnimState->GetFlip();
+    for (eng::Sprite* sprite : {mpSprite, mpFlashSprite}) {
+        if (sprite == nullptr) {
+            continue;
+        }
+        if (frame != nullptr) {
+            sprite->setSpriteFrame(frame);
+        }
+        sprite->setFlippedX(flipped);
+    }
+}
 
 } // namespace Verdania

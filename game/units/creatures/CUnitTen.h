@@ -1,6 +1,8 @@
-// The Dot family (kind 30) and the creature behaviour model the other families share.
+// The Dot family (kind 30) and the creature behaviour model every animal family and attacking plant runs:
+// hunger, foraging, bites and attacks, reactions to machines, egg laying, death and forest power.
 #pragma once
 
+#include "engine/base/Types.h"
 #include "game/app/Korvel_SpriteAnimation.h"
 #include "game/world/CUnitBase.h"
 
@@ -8,15 +10,101 @@
 
 namespace Verdania {
 
+struct CharParaRecord;
+
 class CUnitTen : public CUnitBase {
 public:
+    /// How a creature picks a new wander destination: on arrival (squared distance below mfArriveSq),
+    /// on a one-in-500 draw when mbChance, or when it stands outside the rectangle.
+    struct WanderRule {
+        float mfArriveSq = 1024.0f;
+        bool mbChance = true;
+        float mfMinX = 0.0f;
+        float mfMaxX = 800.0f;
+        float mfMinY = 20.0f;
+        float mfMaxY = 560.0f;
+    };
+
+    /// How the friend scan of step 5 is drawn.
+    enum class FriendScanRule {
+        RandModulus, ///< Rand() % 100 is 0, or the first tick
+        RandInterp,  ///< RandInterp(100) is 0, or the first tick
+        None,        ///< never
+    };
+
+    /// Everything one creature family sets apart in the shared model: its kind, its class-wide tables,
+    /// its body and picture, its animation slots, and the switches for the steps it changes. A family
+    /// class builds one of these once and hands it to the protected constructor.
+    struct CreatureFamily {
+        int miKind = 30;
+        std::vector<Korvel_Lib::Korvel_SpriteAnimation*>* mpAnimTables = nullptr;
+        std::vector<int>* mpAnimHacks = nullptr;
+        std::vector<int>* mpEatList = nullptr;
+        /// Copied into mvTekiKinds when set.
+        std::vector<int>* mpTekiList = nullptr;
+        int miCell = 64;
+        eng::Rect mDrawRect{25, 29, 18, 26};
+        eng::Rect mHitRect{26, 35, 12, 17};
+        /// Frame names are prefix, sheet number, infix, two digits, ".png" ("ten0" 1 "_" 07 ".png").
+        const char* mpFramePrefix = "ten0";
+        const char* mpFrameInfix = "_";
+        /// First slot of each four-slot facing group, and the single slots.
+        int miWalkGroup = 0;
+        int miAttackGroup = 8;
+        int miBiteGroup = 12;
+        int miDeathLeftSlot = 16;
+        int miDeathRightSlot = 17;
+        int miEggSlot = 18;
+        int miBiteSound = 16;
+        /// Starting scale; below 0 takes the row's mfStartScale.
+        float mfStartScale = -1.0f;
+        /// The animation index a new unit starts with (-1 keeps the base default and plays slot 0).
+        int miStartAnimIndex = 0;
+        bool mbFirstWander = true;
+        bool mbEarnsForestPower = true;
+        bool mbScansFood = true;
+        bool mbLaysEggs = true;
+        /// Steps 12 and 13: facing slot switch and clamping into the world.
+        bool mbFacingSlots = true;
+        bool mbClampToWorld = true;
+        /// Stops for food when the squared distance is below the reach itself rather than its square.
+        bool mbStopWithinReach = false;
+        /// A landed bite rescales the food's sprite at once.
+        bool mbRescaleFoodOnBite = true;
+        FriendScanRule meFriendScan = FriendScanRule::RandModulus;
+        /// The friend scan makes this unit its nearest neighbour's friend target (animals separate).
+        bool mbMarksNeighbour = true;
+        /// Animation advance of a slot whose mirgAnimHacks value is 1: dt times the speed when below 0,
+        /// else dt times this rate.
+        float mfSwayRate = -1.0f;
+        WanderRule mRoamWander;
+        WanderRule mForageWander;
+    };
+
     CUnitTen(int ashu, float x, float y);
     ~CUnitTen() override;
 
+    /// One tick of behaviour (nothing once the creature has left play).
     void Update(float dt) override;
+    /// Advances the animation, shows its frame, places the sprite and re-orders it by depth.
     void UpdateAnimation(float dt) override;
-    /// Fills the class-wide tables; called once per process by the unit factory.
+    /// Shows the current animation frame on both sprites, mirrored when the frame is flipped. A frame
+    /// missing from the loaded sheets leaves the picture as it was.
+    virtual void UpdateSpriteTextureSet();
+    /// Makes this creature the friend target of its nearest same-kind neighbour within 500 and writes
+    /// the best squared distance (250000 when none) to *outDistSq. The first argument is unused.
+    void FriendScan_SameType(CUnitBase* unused, float* outDistSq);
+    /// Keeps a living food target on 99 ticks in 100; otherwise picks the nearest unit of the eaten
+    /// kinds within the food range.
+    void FoodScan_Type1();
+    /// Picks afresh the nearest machine within 500 that the creature can fight (ground or air).
+    void TekiScan_Type1();
+    /// Fills the Dot family's class-wide tables; called once per process by the unit factory.
     static void LoadAnimations();
+
+    /// Facing quarter 0..3 of a facing angle, as the slot choice uses it (a negative angle gives a
+    /// negative or zero quarter).
+    static int FacingDir(float targetAngle);
 
     /// The class's animations by animation index.
     static std::vector<Korvel_Lib::Korvel_SpriteAnimation*> pAnimTables;
@@ -26,6 +114,52 @@ public:
     static std::vector<int> mpSharedEatList;
     /// Kinds the class treats as enemies, copied into each unit.
     static std::vector<int> mpSharedTekiList;
+
+protected:
+    /// Builds a creature of `family` (which must outlive it: families are static) at (x, y).
+    CUnitTen(int ashu, float x, float y, const CreatureFamily& family);
+
+    /// Fills a 19-slot table with the Dot layout (walk cycles in slots 0-15, death 16 and 17, egg 18).
+    static void LoadDotAnimations(std::vector<Korvel_Lib::Korvel_SpriteAnimation*>& tables,
+                                  std::vector<int>& hacks);
+
+    /// The species row of this unit.
+    const CharParaRecord& Row() const;
+    const CreatureFamily& Family() const { return mrFamily; }
+    /// The slot `index` of this family's table, or nullptr outside it.
+    Korvel_Lib::Korvel_SpriteAnimation* Slot(int index) const;
+    /// Starts slot `index` from its first frame and makes it the current animation index.
+    void StartSlot(int index);
+
+    /// Step 4, life below 0: the animal dies into a corpse. Plants override it to wither.
+    virtual void Die();
+    /// After the death test: the plants that grow with age do so here. Nothing for animals.
+    virtual void GrowWithAge() {}
+    /// Step 7.2 while roaming: reacts to the enemy `tekiDist` away or wanders. Answers false when the
+    /// unit left play and the tick must end.
+    virtual bool ReactToEnemy(float tekiDist, float dt);
+    /// Step 8: hungry, the creature heads for food and bites or attacks it.
+    virtual void Forage(float dt);
+    /// Step 9, egg laying.
+    virtual void LayEgg();
+    /// Number of the sheet frame at (column, row), for the frame name.
+    virtual int FrameNumber(int column, int row) const;
+    /// Ticks the animation advances this tick, by the current slot's mirgAnimHacks value.
+    virtual float AnimationStep(float dt) const;
+
+    /// Picks a new wander destination up to 150 away on each axis.
+    void NewWanderDestination();
+    /// Walks toward the wander destination, picking a new one as `rule` says.
+    void Wander(const WanderRule& rule);
+    /// Turns the heading away from a friend closer than 16 on 8 ticks out of 50.
+    void Separation();
+    /// Three hit sparks flying off (x, y).
+    static void SpawnDebris(float x, float y);
+    /// Back to walking with no action, from either state change.
+    void ResetToWalk();
+
+private:
+    const CreatureFamily& mrFamily;
 };
 
 } // namespace Verdania

@@ -1,24 +1,29 @@
-// The Shrub family of flowering plants (kind 40): not yet alive in the world beyond its kind and place.
+// The Shrub family: its picture, chosen by colour row, and its three animations.
 #include "game/units/plants/CUnitHana.h"
+
+#include "engine/base/Log.h"
+#include "game/data/CharPara.h"
+
+#include <cstdio>
 
 namespace Verdania {
 
 std::vector<Korvel_Lib::Korvel_SpriteAnimation*> CUnitHana::pAnimTables;
 
-CUnitHana::CUnitHana(int ashu, float x, float y) {
-    miKindOne = 40;
-    miAshu = ashu;
-    mfX = x;
-    mfY = y;
-    AddToWorld(nullptr, 0);
+namespace {
+std::string ShrubFrame(int ashu) {
+    char name[24];
+    std::snprintf(name, sizeof(name), "hana01_%02d.png", 5 * getMyChar()->GetRow(ashu).miColour + 1);
+    return name;
 }
+} // namespace
 
-CUnitHana::~CUnitHana() = default;
+CUnitHana::CUnitHana(int ashu, float x, float y) : CUnitPlant(40, ashu, x, y, ShrubFrame(ashu), pAnimTables) {}
 
-void CUnitHana::Update(float dt) { UpdateCommon(dt); }
+CUnitHana::~CUnitHana() { eng::log("hanaしんだー"); }
 
-void CUnitHana::UpdateAnimation(float) {}
-
-void CUnitHana::LoadAnimations() {}
+void CUnitHana::LoadAnimations() {
+    LoadPlantAnimations(pAnimTables, {{{0, 0}}, {{4, 0}}, {{1, 0}, {2, 0}, {3, 0}}}, 8.0f);
+}
 
 } // namespace Verdania

@@ -1,0 +1,28 @@
+// Changes one species row of the shared table for the length of a test and puts it back afterwards, so
+// a test can make a one-in-N chance certain or stop ageing without touching the authored file.
+#pragma once
+
+#include "game/data/CharPara.h"
+
+#include <functional>
+
+namespace Verdania {
+
+class SpeciesRowOverride {
+public:
+    SpeciesRowOverride(int ashu, const std::function<void(CharParaRecord&)>& change)
+        : miAshu(ashu), mSaved(getMyChar()->GetRow(ashu)) {
+        CharParaRecord changed = mSaved;
+        change(changed);
+        getMyChar()->SetRow(ashu, changed);
+    }
+    ~SpeciesRowOverride() { getMyChar()->SetRow(miAshu, mSaved); }
+    SpeciesRowOverride(const SpeciesRowOverride&) = delete;
+    SpeciesRowOverride& operator=(const SpeciesRowOverride&) = delete;
+
+private:
+    int miAshu;
+    CharParaRecord mSaved;
+};
+
+} // namespace Verdania

@@ -1,0 +1,192 @@
+// The creature behaviour model on Dots: hunger and fullness, bites, egg laying, death, the enemy scan and
+// the facing slots.
+#include "game/units/creatures/CUnitTen.h"
+
+#include "../../WorldFixture.h"
+#include "../SpeciesRowOverride.h"
+#include "../StandInMachine.h"
+#include "game/app/Korvel_SpriteAnimation_State.h"
+#include "game/units/plants/CUnitHana.h"
+#include "game/world/CUnitList.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace Verdania {
+namespace {
+
+class CreatureModel : public WorldFixture {
+protected:
+    CUnitTen* Dot(float x, float y, float life) {
+        auto* dot = new CUnitTen(0, x, y);
+        dot->mfLife = life;
+        util().mpTenList->Add(dot);
+        return dot;
+    }
+    CUnitHana* Shrub(float x, float y, float scale) {
+        auto* shrub = new CUnitHana(30, x, y);
+        shrub->mfScale = scale;
+        util().mpHanaList->Add(shrub);
+        return shrub;
+    }
+    // Steps until `done` holds or `limit` ticks have passed; answers the ticks stepped.
+    template <typename Pred> int StepUntil(Pred done, int limit = 2000) {
+        int steps = 0;
+        while (!done() && steps < limit) {
+            StepTicks(1);
+            ++steps;
+        }
+        return steps;
+    }
+};
+
+TEST_F(CreatureModel, HungerAndFullnessThresholdsAreStrict) {
+    BuildWorld("", "");
+    // A Dot is hungry below 50 and full above 85. Columns: life, foraging before, foraging after, alive.
+    struct Case {
+        float life;
+        bool foragingBefore, foragingAfter, alive;
+    } cases[] = {
+        {50, false, false, true}, {49.5f, false, true, true}, {85, true, true, true},
+        {85.5f, true, false, true}, {0, false, true, true},   {-0.5f, false, false, false},
+    };
+    for (const Case& c : cases) {
+        CUnitTen* dot = Dot(400, 300, c.life);
+        dot->miUnitState = c.foragingBefore ? 1 : 0;
+        StepTicks(1);
+        EXPECT_EQ(dot->miAlive != 0, c.alive) << "life " << c.life;
+        if (c.alive) {
+            EXPECT_EQ(dot->miUnitState, c.foragingAfter ? 1 : 0) << "life " << c.life;
+            util().mpTenList->Erase(dot);
+        }
+    }
+}
+
+TEST_F(CreatureModel, ADotDiesIntoACorpseWhereItStood) {
+    BuildWorld("", "");
+    CUnitTen* dot = Dot(200, 150, -1.0f);
+    dot->mfTargetAngle = 0.5f; // facing up-right: the right-facing death slot
+    StepTicks(1);
+    EXPECT_FALSE(util().mpTenList->Contains(dot));
+    ASSERT_EQ(util().mpShitaiList->GetCount(), 1);
+    CUnitBase* corpse = util().mpShitaiList->Get(0);
+    EXPECT_EQ(corpse->miKindTwo, 30);
+    EXPECT_EQ(corpse->mfX, 200.0f);
+    EXPECT_EQ(corpse->mfY, 150.0f);
+}
+
+TEST_F(CreatureModel, NoEggBeforeTheThousandAndFirstTick) {
+    BuildWorld("", "");
+    SpeciesRowOverride certain(0, [](CharParaRecord& r) { r.miBirthChance = 1; });
+    CUnitTen* dot = Dot(400, 300, 90);
+    dot->mfAliveTime = dot->mfAliveTimePrev = 999.0f;
+    dot->miAliveCount = 999;
+    StepTicks(2);
+    EXPECT_EQ(util().mpEggList->GetCount(), 0);
+    StepTicks(1);
+    ASSERT_EQ(util().mpEggList->GetCount(), 1);
+    CUnitBase* egg = util().mpEggList->Get(0);
+    EXPECT_EQ(egg->miKindTwo, 30);
+    EXPECT_EQ(egg->miAshu, 0);
+    EXPECT_LE(std::abs(egg->mfX - dot->mfX), 31.0f);
+    EXPECT_FLOAT_EQ(dot->mfLife, 90.0f - 25.0f);
+    ASSERT_NE(egg->mpAnimState, nullptr);
+    EXPECT_EQ(egg->mpAnimState->mpAnimation, CUnitTen::pAnimTables[18]);
+    EXPECT_EQ(PlayedEffects().size(), 1u);
+}
+
+TEST_F(CreatureModel, TwoDotsShareAShrubAndTheLastBiteRemovesIt) {
+    BuildWorld("", "");
+    SpeciesRowOverride noRegrowth(30, [](CharParaRecord& r) { r.mfGrowth = 0.0f; });
+    CUnitHana* shrub = Shrub(400, 300, 0.3f);
+    CUnitTen* first = Dot(395, 300, 40);
+    StepTicks(10);
+    CUnitTen* second = Dot(405, 300, 40);
+    const float firstLife = first->mfLife;
+    const float secondLife = second->mfLife;
+
+    StepUntil([&] { return shrub->mfScale < 0.25f; });
+    EXPECT_NEAR(shrub->mfScale, 0.2f, 1e-5f) << "the first bite takes a tenth";
+    StepUntil([&] { return shrub->mfScale < 0.15f; });
+    EXPECT_NEAR(shrub->mfScale, 0.1f, 1e-5f) << "the second Dot's bite takes another";
+    StepUntil([&] { return !util().mpHanaList->Contains(shrub); });
+    EXPECT_FALSE(util().mpHanaList->Contains(shrub)) << "the third bite eats it up";
+    EXPECT_EQ(util().mpKareList->GetCount(), 0) << "an eaten-up plant leaves no remains";
+    // The first Dot bit twice, the second once; ageing may have taken one life from each.
+    EXPECT_NEAR(first->mfLife - firstLife, 24.0f, 1.0f);
+    EXPECT_NEAR(second->mfLife - secondLife, 12.0f, 1.0f);
+    EXPECT_EQ(second->mpFoodTarget, nullptr);
+    EXPECT_EQ(second->miAnimMode, 1) << "its bite stays under way while it has no food";
+    StepTicks(40);
+    EXPECT_NEAR(second->mfLife - secondLife, 12.0f, 1.0f) << "a bite with its food gone lands nowhere";
+}
+
+TEST_F(CreatureModel, ABiteWhoseFoodMovedAwayEndsWithoutLanding) {
+    BuildWorld("", "");
+    CUnitHana* shrub = Shrub(400, 300, 0.8f);
+    CUnitTen* dot = Dot(395, 300, 40);
+    StepUntil([&] { return dot->miAnimMode == 1; });
+    ASSERT_EQ(dot->miAnimMode, 1);
+    shrub->mfX = 600.0f;
+    const float life = dot->mfLife;
+    StepUntil([&] { return dot->miAnimMode == 0; });
+    EXPECT_EQ(dot->miAnimMode, 0) << "the action ends on time";
+    EXPECT_FLOAT_EQ(shrub->mfScale, 0.8f);
+    EXPECT_LE(dot->mfLife, life);
+    EXPECT_TRUE(PlayedEffects().empty()) << "no bite sound";
+}
+
+TEST_F(CreatureModel, EnemyScanSkipsMachinesExactlyAtHeightMinusFive) {
+    BuildWorld("", "");
+    SpeciesRowOverride fighter(0, [](CharParaRecord& r) {
+        r.miPowerGround = 10;
+        r.miPowerAir = 10;
+    });
+    CUnitTen* dot = Dot(400, 300, 60);
+    // Columns: machine kind, height, chosen as the enemy target.
+    struct Case {
+        int kind;
+        float z;
+        bool chosen;
+    } cases[] = {{100, -5.0f, false}, {100, -4.9f, true}, {113, -5.1f, true}, {100, 0.0f, true},
+                 {120, 0.0f, false}};
+    for (const Case& c : cases) {
+        util().mpEnemyList->Destroy();
+        CUnitBase* machine = AddStandInMachine(c.kind, 450, 300, c.z);
+        dot->TekiScan_Type1();
+        EXPECT_EQ(dot->mpTekiTarget == machine, c.chosen) << c.kind << " at height " << c.z;
+    }
+    // A Dot's own row has no power at all: it never picks a machine.
+    SpeciesRowOverride harmless(0, [](CharParaRecord& r) {
+        r.miPowerGround = 0;
+        r.miPowerAir = 0;
+    });
+    dot->TekiScan_Type1();
+    EXPECT_EQ(dot->mpTekiTarget, nullptr);
+}
+
+TEST_F(CreatureModel, FacingQuarterPicksTheSlotOfTheGroup) {
+    // Columns: facing angle, slot within a four-slot group.
+    const std::pair<float, int> cases[] = {{0.2f, 1}, {1.6f, 0}, {3.2f, 3}, {5.0f, 2}, {6.27f, 2}};
+    for (const auto& [angle, slot] : cases) {
+        EXPECT_EQ(3 - CUnitTen::FacingDir(angle), slot) << angle;
+    }
+    EXPECT_EQ(CUnitTen::FacingDir(-2.0f), 1) << "a negative quarter keeps the dividend's sign";
+}
+
+TEST_F(CreatureModel, ADestinationBeyondTheBorderKeepsTheDotPressedAgainstIt) {
+    BuildWorld("", "");
+    CUnitTen* dot = Dot(5, 25, 70);
+    dot->mfWanderX = -300.0f;
+    dot->mfWanderY = -300.0f;
+    StepTicks(30);
+    // Clamped into the corner, it keeps walking against the border toward its destination.
+    EXPECT_EQ(dot->mfX, 0.0f);
+    EXPECT_EQ(dot->mfY, 20.0f);
+    EXPECT_GT(dot->mfTargetAngle, 3.14f);
+    EXPECT_LT(dot->mfTargetAngle, 4.71f);
+}
+
+} // namespace
+} // namespace Verdania

@@ -1,0 +1,193 @@
+// Flowering plants and trees on a small world: withering, growth, seed drops and the trees' fruit.
+#include "game/units/plants/CUnitHana.h"
+#include "game/units/plants/CUnitKonohana.h"
+#include "game/units/plants/CUnitNGK.h"
+
+#include "../../WorldFixture.h"
+#include "../SpeciesRowOverride.h"
+#include "../StandInMachine.h"
+#include "engine/scene/Sprite.h"
+#include "game/app/Korvel_SpriteAnimation_State.h"
+#include "game/world/CUnitList.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace Verdania {
+namespace {
+
+class PlantLife : public WorldFixture {
+protected:
+    // A plant of the family `kind` and row `ashu` at (x, y), listed like a sprouted seed's plant.
+    CUnitBase* Plant(int kind, int ashu, float x = 400, float y = 300) {
+        CUnitBase* plant = nullptr;
+        if (kind == 40) {
+            plant = new CUnitHana(ashu, x, y);
+        } else if (kind == 42) {
+            plant = new CUnitKonohana(ashu, x, y);
+        } else {
+            plant = new CUnitNGK(ashu, x, y);
+        }
+        util().mKindListMap.at(kind)->Add(plant);
+        return plant;
+    }
+};
+
+TEST_F(PlantLife, AZapSizedHitWithersThePlantUnlessItHadAHundredLife) {
+    BuildWorld("", "");
+    // Columns: family, species row, life before the hit, withers on its next update.
+    struct Case {
+        int kind, ashu;
+        float life;
+        bool withers;
+    } cases[] = {{40, 30, 99, true}, {40, 31, 100, false}, {42, 38, 99.5f, true}, {42, 38, 120, false},
+                 {43, 42, 99, true}, {43, 42, 100, false}};
+    for (const Case& c : cases) {
+        CUnitBase* plant = Plant(c.kind, c.ashu);
+        plant->mfLife = c.life - 100.0f;
+        const int withered = util().mpKareList->GetCount();
+        StepTicks(1);
+        CUnitList* own = util().mKindListMap.at(c.kind);
+        EXPECT_EQ(own->Contains(plant), !c.withers) << c.kind << " life " << c.life;
+        ASSERT_EQ(util().mpKareList->GetCount(), withered + (c.withers ? 1 : 0)) << c.kind;
+        if (c.withers) {
+            CUnitBase* kare = util().mpKareList->Get(withered);
+            EXPECT_EQ(kare->miKindTwo, c.kind);
+            EXPECT_EQ(kare->mfX, 400.0f);
+        } else {
+            own->Erase(plant);
+        }
+    }
+}
+
+TEST_F(PlantLife, GrowthStopsAtExactlyFullScale) {
+    BuildWorld("", "");
+    CUnitBase* shrub = Plant(40, 30);
+    StepTicks(61);
+    EXPECT_FLOAT_EQ(shrub->mfScale, 0.62f);
+    shrub->mfScale = 0.99f;
+    StepTicks(120);
+    EXPECT_EQ(shrub->mfScale, 1.0f);
+    EXPECT_EQ(shrub->mpSprite->getScaleX(), 1.0f);
+}
+
+TEST_F(PlantLife, SeedsOfTheOwnRowOnlyAfterAThousandTicks) {
+    BuildWorld("", "");
+    // Columns: family, species row (each with a certain seed draw and no ageing).
+    const std::pair<int, int> rows[] = {{40, 31}, {42, 39}, {43, 45}};
+    for (const auto& [kind, ashu] : rows) {
+        SpeciesRowOverride certain(ashu, [](CharParaRecord& r) {
+            r.miBirthChance = 1;
+            r.miAgeTicks = 100000;
+        });
+        util().mpSeedList->Destroy();
+        CUnitBase* plant = Plant(kind, ashu);
+        plant->mfAliveTime = 999.0f;
+        plant->miAliveCount = 999;
+        StepTicks(2);
+        EXPECT_EQ(util().mpSeedList->GetCount(), 0) << ashu << ": a plant of 1000 ticks drops nothing";
+        StepTicks(1);
+        ASSERT_EQ(util().mpSeedList->GetCount(), 1) << ashu;
+        CUnitBase* seed = util().mpSeedList->Get(0);
+        EXPECT_EQ(seed->miAshu, ashu);
+        const float range = static_cast<float>(getMyChar()->GetRow(ashu).miBirthRange);
+        EXPECT_LE(std::abs(seed->mfX - 400.0f), range);
+        EXPECT_LE(std::abs(seed->mfY - 300.0f), range);
+        ASSERT_NE(seed->mpAnimState, nullptr);
+        EXPECT_EQ(seed->mpAnimState->mpAnimation,
+                  (kind == 40 ? CUnitHana::pAnimTables : kind == 42 ? CUnitKonohana::pAnimTables
+                                                                    : CUnitNGK::pAnimTables)[1]);
+        if (kind == 43) {
+            EXPECT_EQ(seed->miCellW, 128);
+            EXPECT_EQ(seed->mHitRect.size.width, 20.0f);
+        }
+        util().mKindListMap.at(kind)->Erase(plant);
+    }
+}
+
+class TreeFruit : public WorldFixture {
+protected:
+    // A full-grown tree of `ashu` at (400, 300) that does not age.
+    CUnitNGK* GrownTree(int ashu) {
+        auto* tree = new CUnitNGK(ashu, 400, 300);
+        tree->mfScale = 1.0f;
+        util().mpNGKList->Add(tree);
+        return tree;
+    }
+    int Fruits() const { return getMyUtil()->mpEggList->CountKindTwo(35); }
+};
+
+TEST_F(TreeFruit, OnlyAFullGrownTreeBearsFruitAndOnlyForGroundMachines) {
+    BuildWorld("", "");
+    SpeciesRowOverride noGrowth(42, [](CharParaRecord& r) {
+        r.mfGrowth = 0.0f;
+        r.miAgeTicks = 100000;
+    });
+    // Columns: machine kind, tree scale, fruit expected within 600 ticks.
+    struct Case {
+        int machine;
+        float scale;
+        bool fruit;
+    } cases[] = {{100, 1.0f, true}, {100, 0.99f, false}, {102, 1.0f, false}, {113, 1.0f, false}};
+    for (const Case& c : cases) {
+        util().mpEggList->Destroy();
+        util().mpEnemyList->Destroy();
+        CUnitNGK* tree = GrownTree(42);
+        tree->mfScale = c.scale;
+        AddStandInMachine(c.machine, 500, 300);
+        StepTicks(600);
+        EXPECT_EQ(Fruits() > 0, c.fruit) << "machine " << c.machine << " scale " << c.scale;
+        util().mpNGKList->Erase(tree);
+    }
+}
+
+TEST_F(TreeFruit, EachFruitCostsTheTreeItsRowsPrice) {
+    BuildWorld("", "");
+    // Columns: tree row, egg row of its fruit, life paid per fruit.
+    struct Case {
+        int ashu, eggRow;
+        float cost;
+    } cases[] = {{42, 4, 20}, {43, 5, 20}, {44, 4, 10}, {45, 4, 20}};
+    util().mpEnemyList->Destroy();
+    AddStandInMachine(110, 420, 330);
+    for (const Case& c : cases) {
+        SpeciesRowOverride noAgeing(c.ashu, [](CharParaRecord& r) { r.miAgeTicks = 100000; });
+        util().mpEggList->Destroy();
+        CUnitNGK* tree = GrownTree(c.ashu);
+        const float life = tree->mfLife;
+        int steps = 0;
+        while (Fruits() < 2 && steps < 5000) {
+            StepTicks(1);
+            ++steps;
+        }
+        ASSERT_EQ(Fruits(), 2) << c.ashu;
+        EXPECT_FLOAT_EQ(tree->mfLife, life - 2 * c.cost) << c.ashu;
+        CUnitBase* fruit = util().mpEggList->Get(0);
+        EXPECT_EQ(fruit->miAshu, c.eggRow);
+        EXPECT_LE(std::abs(fruit->mfX - 400.0f), 20.0f);
+        EXPECT_LE(std::abs(fruit->mfY - 300.0f), 20.0f);
+        util().mpNGKList->Erase(tree);
+    }
+}
+
+TEST_F(TreeFruit, FruitThatTakesTheLastLifeWithersTheTreeOnItsNextUpdate) {
+    BuildWorld("", "");
+    AddStandInMachine(100, 450, 300);
+    CUnitNGK* tree = GrownTree(42);
+    tree->mfLife = 15.0f;
+    int steps = 0;
+    while (Fruits() == 0 && steps < 5000) {
+        StepTicks(1);
+        ++steps;
+    }
+    ASSERT_EQ(Fruits(), 1);
+    EXPECT_TRUE(util().mpNGKList->Contains(tree));
+    StepTicks(1);
+    EXPECT_FALSE(util().mpNGKList->Contains(tree));
+    EXPECT_EQ(Fruits(), 1) << "a withering tree drops nothing in its last tick";
+    EXPECT_EQ(util().mpKareList->CountKindTwo(43), 1);
+}
+
+} // namespace
+} // namespace Verdania
