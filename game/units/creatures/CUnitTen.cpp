@@ -55,12 +55,6 @@ CUnitList* ListOfKind(int kind) {
     return it == map.end() ? nullptr : it->second;
 }
 
-// Until the egg's picture code lands, an egg without it stays without a picture.
-template <typename T> void DrawOffspring(T* unit) {
-    if constexpr (requires { unit->CUnitSpriteDraw(); }) {
-        unit->CUnitSpriteDraw();
-    }
-}
 
 } // namespace
 
@@ -420,11 +414,8 @@ void CUnitTen::LayEgg() {
     egg->miCellH = miCellH;
     egg->mDrawRect = mDrawRect;
     egg->mHitRect = mHitRect;
-    if (egg->mpAnimState == nullptr) {
-        egg->mpAnimState = new Korvel_Lib::Korvel_SpriteAnimation_State();
-    }
     egg->mpAnimState->ChangeAnimation(Slot(mrFamily.miEggSlot));
-    DrawOffspring(egg);
+    egg->CUnitSpriteDraw();
     util->mpEggList->Add(egg);
 }
 

@@ -29,12 +29,6 @@ std::string TreeFrame(int ashu) {
     return name;
 }
 
-// Until the egg's picture code lands, an egg without it stays without a picture.
-template <typename T> void DrawOffspring(T* unit) {
-    if constexpr (requires { unit->CUnitSpriteDraw(); }) {
-        unit->CUnitSpriteDraw();
-    }
-}
 
 } // namespace
 
@@ -111,14 +105,11 @@ void CUnitNGK::TekiDetecti() {
     fruit->miCellH = 64;
     fruit->mDrawRect = eng::Rect(25, 29, 18, 26);
     fruit->mHitRect = eng::Rect(26, 35, 12, 17);
-    if (fruit->mpAnimState == nullptr) {
-        fruit->mpAnimState = new Korvel_Lib::Korvel_SpriteAnimation_State();
-    }
     const auto& berry = CUnitTenRed::pAnimTables;
     if (kRawberryEggEntry < static_cast<int>(berry.size())) {
         fruit->mpAnimState->ChangeAnimation(berry[kRawberryEggEntry]);
     }
-    DrawOffspring(fruit);
+    fruit->CUnitSpriteDraw();
     // The egg list has been stepped already in this tick, so the fruit joins it at once.
     util->mpEggList->Add(fruit);
     mfLife -= cost;

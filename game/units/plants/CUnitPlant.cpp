@@ -15,15 +15,6 @@
 
 namespace Verdania {
 
-namespace {
-// Until the seed's picture code lands, a seed without it stays without a picture.
-template <typename T> void DrawOffspring(T* unit) {
-    if constexpr (requires { unit->CUnitSpriteDraw(); }) {
-        unit->CUnitSpriteDraw();
-    }
-}
-} // namespace
-
 CUnitPlant::CUnitPlant(int kind, int ashu, float x, float y, const std::string& frameName,
                        const std::vector<Korvel_Lib::Korvel_SpriteAnimation*>& tables)
     : mrTables(tables) {
@@ -132,12 +123,9 @@ void CUnitPlant::DropSeed() {
     const float x = mfX + static_cast<float>(util->Rand() % span - range);
     const float y = mfY + static_cast<float>(util->Rand() % span - range);
     auto* seed = new CUnitSeed(miAshu, x, y);
-    if (seed->mpAnimState == nullptr) {
-        seed->mpAnimState = new Korvel_Lib::Korvel_SpriteAnimation_State();
-    }
     seed->mpAnimState->ChangeAnimation(Entry(1));
     DressSeed(seed);
-    DrawOffspring(seed);
+    seed->CUnitSpriteDraw();
     // The seed list has been stepped already in this tick, so the seed joins it at once.
     util->mpSeedList->Add(seed);
 }

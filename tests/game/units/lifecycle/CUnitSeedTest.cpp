@@ -66,9 +66,11 @@ TEST_F(SeedGermination, SeedsAtTheEdgeOrWithoutRoomVanishWithoutAPlant) {
 TEST_F(SeedGermination, AYoungPlantDoesNotBlock) {
     BuildWorld("", "");
     CUnitBase* young = GrownShrub(200, 200);
-    young->mfScale = 0.5f;
     PlantSeed(30, 202, 200);
-    StepTicks(1002);
+    // A living Shrub grows: it is nibbled back to 0.5 just before the seed tests for room.
+    StepTicks(1000);
+    young->mfScale = 0.5f;
+    StepTicks(2);
     EXPECT_EQ(util().mpHanaList->GetCount(), 2);
 }
 
