@@ -152,27 +152,46 @@ void paintPalm(cairo_t* cr, const FrameArt& a, const Motion& m) {
     const double snap = a.pose == Pose::Bite ? a.phase / 3.0 : 0.0;
     const double puff = a.pose == Pose::Shoot ? a.phase / 3.0 : 0.0;
     groundShadow(cr, cx, footY - 2, 20, 5);
-    // Trunk in rings.
-    const double topX = cx + sway * 30, topY = footY - 30 + 6 * w;
-    for (int i = 0; i < 5; ++i) {
-        const double t = i / 4.0;
-        ellipse(cr, cx + (topX - cx) * t, footY - 3 - (footY - 3 - topY) * t, 4.5 - t, 3);
-        fillFlat(cr, hex(0xa07840), hex(0x5a3a18), 0.8);
+    // A slender trunk curving up to the crown, ringed with old leaf scars.
+    const double topX = cx + 3 + sway * 30, topY = footY - 32 + 6 * w;
+    cairo_new_path(cr);
+    cairo_move_to(cr, cx - 4.5, footY - 2);
+    cairo_curve_to(cr, cx - 3, footY - 14, topX - 6, topY + 14, topX - 2.2, topY);
+    cairo_line_to(cr, topX + 2.2, topY);
+    cairo_curve_to(cr, topX - 2, topY + 14, cx + 3, footY - 14, cx + 4.5, footY - 2);
+    cairo_close_path(cr);
+    fillShaded(cr, hex(0xb08850), cx, footY - 16, 16, 0.9);
+    for (int i = 1; i < 7; ++i) {
+        const double t = i / 7.0;
+        const double x = cx + (topX - cx) * t * t, y = footY - 2 - (footY - 2 - topY) * t;
+        cairo_move_to(cr, x - 4 + 1.8 * t, y + 1);
+        cairo_line_to(cr, x + 4 - 1.8 * t, y - 1);
     }
-    // Fronds fanning out; they close like a trap when biting and droop when withering.
+    setColour(cr, hex(0x6a4a20), 0.8);
+    cairo_set_line_width(cr, 0.8);
+    cairo_stroke(cr);
+    // Long arching fronds; they fold in like a trap when biting and hang limp when withering.
     const Rgb leaf = dry(leaf0, w);
-    for (int i = 0; i < 6; ++i) {
-        const double spread = (i - 2.5) * (0.5 - 0.25 * snap);
-        const double ang = -M_PI / 2 + spread + sway + w * ((i < 3) ? -0.6 : 0.6);
-        const double len = 20 + (i % 2) * 3 - 4 * w;
-        const double ex = topX + std::cos(ang) * len, ey = topY + std::sin(ang) * len * 0.8 + 6 + 8 * w;
+    for (int i = 0; i < 7; ++i) {
+        const double spread = (i - 3) * (0.55 - 0.3 * snap);
+        const double ang = -M_PI / 2 + spread + sway;
+        const double len = 22 + ((i % 2) ? 3 : 0) - 5 * w;
+        const double droop = 7 + 9 * w + std::fabs(i - 3) * 2.5;
+        const double ex = topX + std::cos(ang) * len, ey = topY + std::sin(ang) * len * 0.55 + droop;
+        const double mx = topX + std::cos(ang) * len * 0.55, my = topY + std::sin(ang) * len * 0.55 - 3;
+        // The leaf: a curved blade with a midrib.
+        const double nx = -std::sin(ang) * 3.2, ny = std::cos(ang) * 3.2;
         cairo_new_path(cr);
         cairo_move_to(cr, topX, topY);
-        cairo_curve_to(cr, topX + std::cos(ang - 0.3) * len * 0.6, topY + std::sin(ang - 0.3) * len * 0.6, ex - 2, ey - 4,
-                       ex, ey);
-        cairo_curve_to(cr, ex + 2, ey - 1, topX + std::cos(ang + 0.3) * len * 0.5, topY + std::sin(ang + 0.3) * len * 0.4,
-                       topX, topY);
-        fillShaded(cr, leaf, topX, topY, len, 0.9);
+        cairo_curve_to(cr, mx + nx, my + ny, ex + nx * 0.4, ey + ny * 0.4, ex, ey);
+        cairo_curve_to(cr, ex - nx * 0.4, ey - ny * 0.4, mx - nx, my - ny, topX, topY);
+        cairo_close_path(cr);
+        fillShaded(cr, shade(leaf, (i % 2) ? 0.08 : -0.05), mx, my, len * 0.6, 0.7);
+        cairo_move_to(cr, topX, topY);
+        cairo_curve_to(cr, mx, my, ex, ey, ex, ey);
+        setColour(cr, shade(leaf, -0.45), 0.8);
+        cairo_set_line_width(cr, 0.6);
+        cairo_stroke(cr);
     }
     // Coconut-like spore pods, glowing as a volley builds.
     const Rgb spore = hex(kPalmSpores[a.variant % 4]);
@@ -184,8 +203,8 @@ void paintPalm(cairo_t* cr, const FrameArt& a, const Motion& m) {
         fillShaded(cr, mix(hex(0x8a5a20), spore, 0.35 + 0.5 * puff), topX + i * 3.5, topY + 2, 3, 0.6);
     }
     if (snap > 0.3) {
-        // Teeth of the snapping crown.
-        eyes(cr, topX, topY - 5, 6, 3, 0.4, 0.5, false);
+        // The crown's eyes open as it snaps at its prey.
+        eyes(cr, topX, topY - 4, 6, 3, 0.4, 0.5, false);
     }
 }
 
