@@ -8,6 +8,19 @@
 namespace assetgen {
 namespace {
 
+// A brass padlock whose body is centred on (cx, cy); size 1 is 34 points wide.
+void padlock(cairo_t* cr, double cx, double cy, double size) {
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy - 12 * size, 11 * size, M_PI, 2 * M_PI);
+    setColour(cr, hex(0x8a8a90));
+    cairo_set_line_width(cr, 5 * size);
+    cairo_stroke(cr);
+    roundRect(cr, cx - 17 * size, cy - 12 * size, 34 * size, 26 * size, 5 * size);
+    fillShaded(cr, hex(0xe0b030), cx, cy, 20 * size, 1.5 * size);
+    ellipse(cr, cx, cy - 2 * size, 3.5 * size, 3.5 * size);
+    fillFlat(cr, hex(0x3a2a10), hex(0x3a2a10), 0);
+}
+
 void leaf(cairo_t* cr, double cx, double cy, double size, double angle, Rgb c) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -158,16 +171,7 @@ void stageSelect(cairo_t* cr, const Picture& p) {
     }
     {
         const NamedRect& r = rectOf(p, "lock");
-        const double cx = r.x + r.w / 2.0, cy = r.y + r.h / 2.0 + 8;
-        cairo_new_path(cr);
-        cairo_arc(cr, cx, cy - 12, 11, M_PI, 2 * M_PI);
-        setColour(cr, hex(0x8a8a90));
-        cairo_set_line_width(cr, 5);
-        cairo_stroke(cr);
-        roundRect(cr, cx - 17, cy - 12, 34, 26, 5);
-        fillShaded(cr, hex(0xe0b030), cx, cy, 20, 1.5);
-        ellipse(cr, cx, cy - 2, 3.5, 3.5);
-        fillFlat(cr, hex(0x3a2a10), hex(0x3a2a10), 0);
+        padlock(cr, r.x + r.w / 2.0, r.y + r.h / 2.0 + 8, 1.0);
     }
     for (int j = 0; j < 50; ++j) {
         for (int lit = 0; lit < 2; ++lit) {
@@ -215,14 +219,7 @@ void stageMenu(cairo_t* cr, const Picture& p) {
             cairo_set_line_width(cr, 2.5);
             cairo_stroke(cr);
         }
-        const double cx = r.x + r.w / 2.0, cy = r.y + r.h / 2.0 + 3;
-        cairo_new_path(cr);
-        cairo_arc(cr, cx, cy - 8, 7, M_PI, 2 * M_PI);
-        setColour(cr, hex(0x8a8a90));
-        cairo_set_line_width(cr, 3.5);
-        cairo_stroke(cr);
-        roundRect(cr, cx - 11, cy - 8, 22, 17, 4);
-        fillShaded(cr, hex(0xe0b030), cx, cy, 14, 1.2);
+        padlock(cr, r.x + r.w / 2.0, r.y + r.h / 2.0 + 3, 0.65);
     }
 }
 

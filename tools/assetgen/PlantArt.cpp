@@ -21,6 +21,11 @@ Rgb dry(Rgb leaf, double t) {
     return mix(leaf, hex(0x9a7a4a), std::min(1.0, t));
 }
 
+// How far a withering frame has dried up: 0 for a living plant, 1 on the last withering frame.
+double withered(const FrameArt& a) {
+    return a.pose == Pose::Wither ? (a.phase + 1.0) / a.phases : 0.0;
+}
+
 void paintSeed(cairo_t* cr, double cx, double footY, double size, Rgb kernel, Rgb sprout) {
     groundShadow(cr, cx, footY - size * 0.1, size * 0.7, size * 0.22);
     ellipse(cr, cx, footY - size * 0.4, size * 0.55, size * 0.42);
@@ -53,7 +58,7 @@ void paintShrub(cairo_t* cr, const FrameArt& a) {
         paintSeed(cr, cx, footY, 12, hex(0x9a6a3a), hex(0x6ad04a));
         return;
     }
-    const double w = a.pose == Pose::Wither ? (a.phase + 1.0) / a.phases : 0.0;
+    const double w = withered(a);
     groundShadow(cr, cx, footY - 1, 17, 5);
     const Rgb leaf = dry(hex(0x48b040), w);
     const double sag = 4 * w;
@@ -78,7 +83,7 @@ void paintOrchard(cairo_t* cr, const FrameArt& a) {
         paintSeed(cr, cx, footY, 13, hex(0x7a4a2a), hex(0x5ac040));
         return;
     }
-    const double w = a.pose == Pose::Wither ? (a.phase + 1.0) / a.phases : 0.0;
+    const double w = withered(a);
     groundShadow(cr, cx, footY - 1, 20, 5);
     roundRect(cr, cx - 3, footY - 22, 6, 22, 2);
     fillFlat(cr, hex(0x8a5a30), hex(0x4a2a10), 1);
@@ -108,7 +113,7 @@ void paintGreenroof(cairo_t* cr, const FrameArt& a) {
         paintSeed(cr, cx, footY, 22, hex(0x8a5a2a), leaf0);
         return;
     }
-    const double w = a.pose == Pose::Wither ? (a.phase + 1.0) / a.phases : 0.0;
+    const double w = withered(a);
     groundShadow(cr, cx, footY - 3, 52, 12);
     // Trunk with roots.
     cairo_new_path(cr);
@@ -147,7 +152,7 @@ void paintPalm(cairo_t* cr, const FrameArt& a, const Motion& m) {
         paintSeed(cr, cx, footY - 4, 13, hex(0x8a6a3a), leaf0);
         return;
     }
-    const double w = a.pose == Pose::Wither ? (a.phase + 1.0) / a.phases : 0.0;
+    const double w = withered(a);
     const double sway = a.pose == Pose::Walk ? m.step * 0.12 : 0.0;
     const double snap = a.pose == Pose::Bite ? a.phase / 3.0 : 0.0;
     const double puff = a.pose == Pose::Shoot ? a.phase / 3.0 : 0.0;
@@ -215,7 +220,7 @@ void paintTrench(cairo_t* cr, const FrameArt& a, const Motion& m) {
         paintSeed(cr, cx, footY - 6, 22, shade(body, -0.2), hex(0x5ab040));
         return;
     }
-    const double w = a.pose == Pose::Wither ? (a.phase + 1.0) / a.phases : 0.0;
+    const double w = withered(a);
     const double lid = a.pose == Pose::Bite ? a.phase / 3.0 : (a.pose == Pose::Walk ? 0.12 + 0.08 * m.step : 0.1);
     const double melt = a.pose == Pose::Attack ? std::sin(M_PI * (a.phase + 1) / (a.phases + 1)) : 0.0;
     groundShadow(cr, cx, footY - 4, 40, 10);
