@@ -261,6 +261,15 @@ void paintTrench(cairo_t* cr, const FrameArt& a, const Motion& m) {
         cairo_set_line_width(cr, 1.4);
         cairo_stroke(cr);
     }
+    // A friendly face on the pitcher; it looks up while melting and down as it withers.
+    if (w < 0.75) {
+        eyes(cr, 2, -58, 14, 7, 0.5, 0.3 + 0.4 * w - 0.6 * melt, false);
+        cairo_new_path(cr);
+        cairo_arc(cr, 2, -44, 6, 0.3, M_PI - 0.3);
+        setColour(cr, shade(urn, -0.7));
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke(cr);
+    }
     // Rim and mouth, glowing with acid while melting.
     ellipse(cr, 0, -84, 19, 6);
     fillFlat(cr, hex(0x3a140a), shade(urn, -0.6), 1.5);

@@ -111,8 +111,9 @@ void paintSmall(cairo_t* cr, Subject subject, int variant, int phase, double siz
         bolt(cr, c, c, 36 * u);
         break;
     case Subject::RawberryBurst:
+        // Two sizes of juice splash; the drops stay inside the cell.
         glow(cr, c, c, 30 * u, hex(0xff7070), 0.5);
-        splat(cr, c, c, (14 + 8 * phase) * u, hex(0xe8202e), 11 + phase, 1.6);
+        splat(cr, c, c, (13 + 5 * phase) * u, hex(0xe8202e), 11 + phase, 1.25);
         break;
     case Subject::Spit:
         droplet(cr, c, c, 9 * u, hex(0x8af060));
