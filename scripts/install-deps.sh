@@ -6,7 +6,7 @@ PACKAGES=(
     build-essential cmake ninja-build pkg-config
     libpugixml-dev libstb-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    libcairo2-dev libpng-dev
+    libcairo2-dev libpng-dev libfreetype-dev
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
     libmp3lame-dev libmpg123-dev
     fonts-vlgothic

@@ -1,6 +1,10 @@
 // Drawing helpers over cairo: colour arithmetic, shaded shapes, shadows, eyes and text.
 #include "tools/assetgen/Paint.h"
 
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <algorithm>
 #include <cmath>
 
@@ -141,12 +145,62 @@ void eyes(cairo_t* cr, double cx, double cy, double spacing, double size, double
 }
 
 namespace {
+
+// The game's font, read straight from its file: no font matching, so every machine with
+// fonts-vlgothic draws the same letters, and no fontconfig caches are left behind at exit.
+const char* const kFontFile = "/usr/share/fonts/truetype/vlgothic/VL-PGothic-Regular.ttf";
+FT_Library g_freetype = nullptr;
+cairo_font_face_t* g_regular = nullptr;
+cairo_font_face_t* g_bold = nullptr;
+const cairo_user_data_key_t kFaceKey{};
+
+cairo_font_face_t* faceFromFile(bool bold) {
+    FT_Face face = nullptr;
+    if (FT_New_Face(g_freetype, kFontFile, 0, &face) != 0) {
+        return nullptr;
+    }
+    cairo_font_face_t* f = cairo_ft_font_face_create_for_ft_face(face, 0);
+    // The FreeType face lives as long as the cairo face that draws with it.
+    cairo_font_face_set_user_data(f, &kFaceKey, face, [](void* p) { FT_Done_Face(static_cast<FT_Face>(p)); });
+    if (bold) {
+        cairo_ft_font_face_set_synthesize(f, CAIRO_FT_SYNTHESIZE_BOLD);
+    }
+    return f;
+}
+
 void selectFont(cairo_t* cr, double size, bool bold) {
-    cairo_select_font_face(cr, "VL PGothic", CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_font_face_t* face = bold ? g_bold : g_regular;
+    if (face != nullptr) {
+        cairo_set_font_face(cr, face);
+    } else {
+        cairo_select_font_face(cr, "VL PGothic", CAIRO_FONT_SLANT_NORMAL,
+                               bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    }
     cairo_set_font_size(cr, size);
 }
+
 } // namespace
+
+bool setUpFonts() {
+    if (FT_Init_FreeType(&g_freetype) != 0) {
+        return false;
+    }
+    g_regular = faceFromFile(false);
+    g_bold = faceFromFile(true);
+    return g_regular != nullptr && g_bold != nullptr;
+}
+
+void releaseFonts() {
+    cairo_font_face_destroy(g_regular);
+    cairo_font_face_destroy(g_bold);
+    g_regular = g_bold = nullptr;
+    // Scaled fonts cached by cairo still hold the faces; resetting cairo lets them go first.
+    cairo_debug_reset_static_data();
+    if (g_freetype != nullptr) {
+        FT_Done_FreeType(g_freetype);
+        g_freetype = nullptr;
+    }
+}
 
 double textWidth(cairo_t* cr, const std::string& utf8, double size, bool bold) {
     cairo_save(cr);

@@ -42,6 +42,12 @@ void eyes(cairo_t* cr, double cx, double cy, double spacing, double size, double
 
 enum class Align { Left, Centre, Right };
 
+/// Loads VL PGothic from its file for every text call, before any thread draws; false when the
+/// file cannot be read (text then falls back to the system's font matching).
+bool setUpFonts();
+/// Releases the font faces and cairo's caches, after every surface is gone.
+void releaseFonts();
+
 /// Draws one line of text in VL PGothic with its baseline centred vertically on y. `outline` > 0
 /// draws a dark rim around the letters first. Returns the text width.
 double text(cairo_t* cr, const std::string& utf8, double x, double y, double size, Rgb colour, Align align,

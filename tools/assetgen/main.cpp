@@ -1,6 +1,7 @@
 // verdania-assetgen: draws every unit frame, packs the sprite-sheet pages and paints the screen
 // pictures into the resource folder the game searches, the same bytes on every run.
 #include "tools/assetgen/Manifest.h"
+#include "tools/assetgen/Paint.h"
 #include "tools/assetgen/PlistWriter.h"
 #include "tools/assetgen/PngWriter.h"
 #include "tools/assetgen/ScreenArt.h"
@@ -190,6 +191,9 @@ int main(int argc, char** argv) {
     }
     const fs::path root = argv[1];
     const fs::path art = argc == 3 ? fs::path(argv[2]) : fs::path();
+    if (!setUpFonts()) {
+        warn("cannot read VL PGothic (fonts-vlgothic); words are drawn in the system's default font");
+    }
 
     const std::vector<SheetFrame>& frames = unitFrames();
     const std::vector<SheetPage>& pages = sheetPages();
@@ -224,6 +228,7 @@ int main(int argc, char** argv) {
             cairo_surface_destroy(s);
         }
     }
+    releaseFonts();
     if (!g_errors.empty()) {
         for (const std::string& e : g_errors) {
             std::fprintf(stderr, "verdania-assetgen: %s\n", e.c_str());
