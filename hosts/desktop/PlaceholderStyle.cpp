@@ -46,9 +46,13 @@ std::string PlaceholderStyle::colourKey(std::string_view pictureName) {
 }
 
 PlaceholderStyle PlaceholderStyle::forName(std::string_view pictureName) {
+    return forKey(colourKey(pictureName));
+}
+
+PlaceholderStyle PlaceholderStyle::forKey(std::string_view key) {
     // FNV-1a: cheap, stable across runs and machines, and spreads similar names apart.
     uint32_t hash = 2166136261u;
-    for (char ch : colourKey(pictureName)) {
+    for (char ch : key) {
         hash = (hash ^ static_cast<uint8_t>(ch)) * 16777619u;
     }
     const float hue = static_cast<float>(hash % 360u);

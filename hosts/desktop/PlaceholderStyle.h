@@ -18,9 +18,11 @@ struct PlaceholderStyle {
     /// number ("image/UnitsPacking/mush_walk_03.png" -> "mush_walk"), so every frame of one animation
     /// keeps one colour while it plays.
     static std::string colourKey(std::string_view pictureName);
-    /// The style of a picture name: the same name always gives the same colours; the fill is bright
-    /// and the outline a darker shade of the same hue.
+    /// The style of a picture name, through its colour key.
     static PlaceholderStyle forName(std::string_view pictureName);
+    /// The style of a key as it is: the same key always gives the same colours; the fill is bright
+    /// and the outline a darker shade of the same hue.
+    static PlaceholderStyle forKey(std::string_view key);
 };
 
 } // namespace desktop

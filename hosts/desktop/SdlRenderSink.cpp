@@ -425,6 +425,20 @@ void SdlRenderSink::drawRect(const eng::RectCommand& rect) {
     }
     const eng::AffineTransform full = m_surfaces.back().toPixels.concat(rect.transform);
     const eng::Rect& r = rect.rect;
+    const bool oneColour = rect.bottomLeft == rect.bottomRight && rect.bottomLeft == rect.topLeft &&
+                           rect.bottomLeft == rect.topRight;
+    if (oneColour && full.b == 0.0f && full.c == 0.0f) {
+        // A plain colour layer: the renderer's rectangle fill is many times faster than triangles
+        // on the software renderer, and an opaque one need not blend at all.
+        const eng::Rect box = full.applyRect(r);
+        const SDL_FRect fillRect{box.getMinX(), box.getMinY(), box.size.width, box.size.height};
+        const SDL_Color c = toSdl(rect.bottomLeft);
+        const bool opaque = c.a == 255 && rect.blend == eng::BlendFunc::Normal;
+        SDL_SetRenderDrawBlendMode(m_renderer, opaque ? SDL_BLENDMODE_NONE : toSdl(rect.blend));
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRectF(m_renderer, &fillRect);
+        return;
+    }
     const SDL_Vertex vertices[4] = {
         vertex(apply(full, r.getMinX(), r.getMaxY()), toSdl(rect.topLeft)),
         vertex(apply(full, r.getMaxX(), r.getMaxY()), toSdl(rect.topRight)),

@@ -5,6 +5,8 @@
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/DispatcherTouchSink.h"
 #include "hosts/desktop/HostOptions.h"
+#include "hosts/desktop/WorldWatchScene.h"
+#include "engine/director/Director.h"
 
 #include <cstdio>
 #include <string>
@@ -30,7 +32,23 @@ int main(int argc, char** argv) {
         desktop::DispatcherTouchSink touches;
         host.setTouchSink(&touches);
         desktop::DesktopHost::AppCallbacks callbacks;
-        callbacks.launch = [] { return Verdania::applicationDidFinishLaunching(); };
+        const int stage = options.worldStage;
+        callbacks.launch = [stage] {
+            if (!Verdania::applicationDidFinishLaunching()) {
+                return false;
+            }
+            if (stage < 0) {
+                return true;
+            }
+            // The launch set the view up and started the screen flow; the stage's world takes the
+            // flow's place before its first frame.
+            desktop::WorldWatchScene* world = desktop::WorldWatchScene::create(stage);
+            if (world == nullptr) {
+                return false;
+            }
+            eng::Director::getInstance()->replaceScene(world);
+            return true;
+        };
         callbacks.enterBackground = [] { Verdania::applicationDidEnterBackground(); };
         callbacks.enterForeground = [] { Verdania::applicationWillEnterForeground(); };
         status = host.run(callbacks);
