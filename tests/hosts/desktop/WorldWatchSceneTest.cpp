@@ -45,16 +45,23 @@ protected:
         unsetenv("VERDANIA_WRITABLE_PATH");
     }
 
-    // The placeholders of the last frame, as the rectangles the player sees, in world points.
-    std::vector<eng::Rect> placeholderBoxes() const {
-        std::vector<eng::Rect> boxes;
-        for (const eng::PolygonCommand& p : sink.commandsOf<eng::PolygonCommand>()) {
-            const eng::AffineTransform toWorld = world->getNodeToWorldTransform().invert().concat(p.transform);
-            const eng::Vec2 a = toWorld.apply(p.points[0]);
-            const eng::Vec2 c = toWorld.apply(p.points[2]);
-            boxes.emplace_back(a, eng::Size(c.x - a.x, c.y - a.y));
+    // Centres of what the last frame drew through the world (pictures and placeholders), in world
+    // points.
+    std::vector<eng::Vec2> drawnCentres() const {
+        const eng::AffineTransform frameToWorld = world->getNodeToWorldTransform().invert();
+        std::vector<eng::Vec2> centres;
+        for (const eng::QuadCommand& q : sink.commandsOf<eng::QuadCommand>()) {
+            const eng::Rect& d = q.destRect;
+            centres.push_back(frameToWorld.concat(q.transform).apply(eng::Vec2(d.getMidX(), d.getMidY())));
         }
-        return boxes;
+        for (const eng::PolygonCommand& p : placeholders()) {
+            centres.push_back(frameToWorld.concat(p.transform).apply((p.points[0] + p.points[2]) * 0.5f));
+        }
+        return centres;
+    }
+    std::vector<eng::PolygonCommand> placeholders() const { return sink.commandsOf<eng::PolygonCommand>(); }
+    static bool near(const std::vector<eng::Vec2>& centres, eng::Vec2 p, float within) {
+        return std::any_of(centres.begin(), centres.end(), [&](const eng::Vec2& c) { return c.distance(p) < within; });
     }
 
     engtest::TempFolder folder;
@@ -62,7 +69,7 @@ protected:
     Verdania::CUnitRender* world = nullptr;
 };
 
-TEST_F(WorldWatchSceneTest, TheStagesStartingUnitsStandWhereItsFilePutsThemAndFollowTheWorld) {
+TEST_F(WorldWatchSceneTest, TheStagesStartingUnitsShowWhereItPutsThemAndPicturelessUnitsShowAsPlaceholders) {
     eng::LogCapture log;
     WorldWatchScene* scene = WorldWatchScene::create(21);
     ASSERT_NE(scene, nullptr);
@@ -73,40 +80,43 @@ TEST_F(WorldWatchSceneTest, TheStagesStartingUnitsStandWhereItsFilePutsThemAndFo
     eng::Director::getInstance()->mainLoop(kFrame);
     EXPECT_EQ(Verdania::getMyUtil()->miTimer, timer + 2) << "one tick of the play clock per frame";
 
-    // The starting table as the stage reader placed it in world points (the file counts y downward).
+    // The starting table as the stage reader placed it in world points (the file counts y downward);
+    // each unit is drawn within its cell of where it stands.
     const Verdania::CLoadStage& stage = *world->mpLoadStage;
-    const int count = stage.miInitCount;
-    std::vector<eng::Vec2> placed;
-    for (int i = 0; i < count; ++i) {
-        placed.emplace_back(static_cast<float>(stage.mpInitX[static_cast<size_t>(i)]),
-                            static_cast<float>(stage.mpInitY[static_cast<size_t>(i)]));
-    }
-    ASSERT_GT(count, 0);
-    const std::vector<eng::Rect> boxes = placeholderBoxes();
-    ASSERT_EQ(static_cast<int>(boxes.size()), count);
-    for (const eng::Vec2& p : placed) {
-        const bool shown = std::any_of(boxes.begin(), boxes.end(), [&](const eng::Rect& b) {
-            return std::fabs(b.getMidX() - p.x) < 0.5f && std::fabs(b.getMidY() - p.y) < 0.5f && b.size.width > 0;
-        });
-        EXPECT_TRUE(shown) << "nothing shown at " << p.x << "," << p.y;
+    ASSERT_GT(stage.miInitCount, 0);
+    const std::vector<eng::Vec2> centres = drawnCentres();
+    for (int i = 0; i < stage.miInitCount; ++i) {
+        const eng::Vec2 p(static_cast<float>(stage.mpInitX[static_cast<size_t>(i)]),
+                          static_cast<float>(stage.mpInitY[static_cast<size_t>(i)]));
+        EXPECT_TRUE(near(centres, p, 32)) << "nothing drawn at " << p.x << "," << p.y;
     }
 
-    // A unit that moves is seen moving in the next frame.
-    Verdania::CUnitBase* unit = nullptr;
-    for (eng::Node* child : world->getChildren()) {
-        if ((unit = dynamic_cast<Verdania::CUnitBase*>(child)) != nullptr) {
-            break;
-        }
-    }
-    ASSERT_NE(unit, nullptr);
-    unit->mfX = 700;
-    unit->mfY = 100;
-    unit->mfZ = -20; // above the ground: drawn 20 points higher
+    // A unit without a picture of its own is its cell in its kind's colour, where its picture would
+    // stand (z below zero lifts it), and it follows the unit.
+    const size_t before = placeholders().size();
+    auto* bare = new Verdania::CUnitBase();
+    bare->miKindOne = 103;
+    bare->miCellW = bare->miCellH = 128; // pixels of the high-resolution sheets: 64 points
+    bare->mfX = 700;
+    bare->mfY = 100;
+    bare->mfZ = -20;
+    bare->AddToWorld(nullptr, 0);
     eng::Director::getInstance()->mainLoop(kFrame);
-    const std::vector<eng::Rect> after = placeholderBoxes();
-    EXPECT_TRUE(std::any_of(after.begin(), after.end(), [](const eng::Rect& b) {
-        return std::fabs(b.getMidX() - 700) < 0.5f && std::fabs(b.getMidY() - 120) < 0.5f;
-    }));
+    ASSERT_EQ(placeholders().size(), before + 1);
+    const eng::PolygonCommand shown = placeholders().back();
+    const eng::AffineTransform toWorld = world->getNodeToWorldTransform().invert().concat(shown.transform);
+    const eng::Vec2 low = toWorld.apply(shown.points[0]);
+    const eng::Vec2 high = toWorld.apply(shown.points[2]);
+    EXPECT_NEAR((low.x + high.x) / 2, 700, 0.01f);
+    EXPECT_NEAR((low.y + high.y) / 2, 120, 0.01f);
+    EXPECT_NEAR(high.x - low.x, 64, 0.01f);
+    bare->mfX = 200;
+    eng::Director::getInstance()->mainLoop(kFrame);
+    EXPECT_TRUE(near(drawnCentres(), eng::Vec2(200, 120), 0.5f));
+    EXPECT_FALSE(near(drawnCentres(), eng::Vec2(700, 120), 0.5f));
+    bare->miAlive = 0; // a finished unit leaves no placeholder behind
+    eng::Director::getInstance()->mainLoop(kFrame);
+    EXPECT_EQ(placeholders().size(), before);
 }
 
 TEST_F(WorldWatchSceneTest, AStageWithoutFilesStillShowsAnEmptyWorld) {
@@ -116,7 +126,7 @@ TEST_F(WorldWatchSceneTest, AStageWithoutFilesStillShowsAnEmptyWorld) {
     world = scene->getWorld();
     eng::Director::getInstance()->replaceScene(scene);
     eng::Director::getInstance()->mainLoop(kFrame);
-    EXPECT_TRUE(placeholderBoxes().empty());
+    EXPECT_TRUE(drawnCentres().empty());
     EXPECT_TRUE(log.contains("9876"));
 }
 
