@@ -128,18 +128,10 @@ void CUnitDainichi::LoadAnimations() {
         return;
     }
     AppendForestKinds(mpSharedEatList);
-    const auto walk = {0, 1, 2, 3, 4, 5};
-    pAnimTables.push_back(NewRowAnimation(0, 0, walk, {1.0f}, false, true));
-    pAnimTables.push_back(NewRowAnimation(0, 0, walk, {1.0f}, true, true));
-    pAnimTables.push_back(NewRowAnimation(0, 1, walk, {1.0f}, false, true));
-    pAnimTables.push_back(NewRowAnimation(0, 1, walk, {1.0f}, true, true));
-    // The swing skips column 4 of its rows.
+    AppendFacingSet(pAnimTables, 0, 0, 1, {0, 1, 2, 3, 4, 5}, {1.0f}, true);
+    // The swing skips column 4 of its rows; entries 8-11 repeat 4-7.
     for (int group = 0; group < 2; ++group) {
-        const auto swing = {0, 1, 2, 3, 5};
-        pAnimTables.push_back(NewRowAnimation(0, 2, swing, {10.0f}, false, false));
-        pAnimTables.push_back(NewRowAnimation(0, 2, swing, {10.0f}, true, false));
-        pAnimTables.push_back(NewRowAnimation(0, 3, swing, {10.0f}, false, false));
-        pAnimTables.push_back(NewRowAnimation(0, 3, swing, {10.0f}, true, false));
+        AppendFacingSet(pAnimTables, 0, 2, 3, {0, 1, 2, 3, 5}, {10.0f}, false);
     }
     mirgAnimHacks = {1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0};
 }

@@ -1,20 +1,23 @@
-// Eblo (kind 111): a machine that fires volleys.
+// Eblo (kind 111): the mid-range gunner whose volley of four shots deals 120.
 #pragma once
 
-#include "game/app/Korvel_SpriteAnimation.h"
-#include "game/world/CUnitBase.h"
+#include "game/units/enemies/CUnitTeki.h"
 
 #include <vector>
 
 namespace Verdania {
 
-class CUnitNakamozu : public CUnitBase {
+class CUnitNakamozu : public CUnitTeki {
 public:
     CUnitNakamozu(float x, float y);
     ~CUnitNakamozu() override;
 
+    /// One tick: the death burst, the scans, wander / volley, movement, facing and the picture.
     void Update(float dt) override;
-    void UpdateAnimation(float dt) override;
+    /// Sets the current frame on both sprites.
+    void UpdateSpriteTextureSet();
+    /// Keeps a living victim, else (and now and then anyway) takes the nearest animal or plant between 100 and 500 away.
+    void FoodScan_TekiNakamozu();
     /// Fills the class-wide tables; called once per process by the unit factory.
     static void LoadAnimations();
 

@@ -1,20 +1,23 @@
-// Richmond (kind 103): the machine that crushes eggs.
+// Richmond (kind 103): the egg crusher, which seeks out the nearest egg within 500 and smashes it.
 #pragma once
 
-#include "game/app/Korvel_SpriteAnimation.h"
-#include "game/world/CUnitBase.h"
+#include "game/units/enemies/CUnitTeki.h"
 
 #include <vector>
 
 namespace Verdania {
 
-class CUnitSuita : public CUnitBase {
+class CUnitSuita : public CUnitTeki {
 public:
     CUnitSuita(float x, float y);
     ~CUnitSuita() override;
 
+    /// One tick: the death burst, the scans, wander / seek / crush, movement, facing and the picture.
     void Update(float dt) override;
-    void UpdateAnimation(float dt) override;
+    /// Sets the current frame on both sprites.
+    void UpdateSpriteTextureSet();
+    /// Takes the nearest egg within 500 every tick (an egg is never kept).
+    void FoodScan_TekiSuita();
     /// Fills the class-wide tables; called once per process by the unit factory.
     static void LoadAnimations();
 

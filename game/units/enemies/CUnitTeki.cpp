@@ -207,10 +207,10 @@ void CUnitTeki::Hurt(CUnitBase* victim, float damage) {
     victim->miDamagedTicks = 0;
 }
 
-void CUnitTeki::HitSparks(const CUnitBase* at, int count, float divisor) {
+void CUnitTeki::HitSparks(const CUnitBase* at, int count, float divisor, float pushX, float pushY) {
     for (int i = 0; i < count; ++i) {
-        const float vx = static_cast<float>(R() % 100 - 50) / divisor;
-        const float vy = -static_cast<float>(R() % 100) / divisor;
+        const float vx = static_cast<float>(R() % 100 - 50) / divisor + pushX;
+        const float vy = -static_cast<float>(R() % 100) / divisor + pushY;
         const float spin = static_cast<float>(R() % 50 - 20) / divisor;
         CUnitEffect::CreateEffect(291, 1, 1.0f, at->mfX, at->mfY, 0.0f, 0.0f, vx, vy, 0.0f, spin);
     }
@@ -292,6 +292,15 @@ Korvel_Lib::Korvel_SpriteAnimation* CUnitTeki::NewRowAnimation(int region, int r
     }
     anim->mbLoop = loop;
     return anim;
+}
+
+void CUnitTeki::AppendFacingSet(std::vector<Korvel_Lib::Korvel_SpriteAnimation*>& anims, int region, int backRow,
+                                int frontRow, std::initializer_list<int> columns, std::initializer_list<float> times,
+                                bool loop) {
+    anims.push_back(NewRowAnimation(region, backRow, columns, times, false, loop));
+    anims.push_back(NewRowAnimation(region, backRow, columns, times, true, loop));
+    anims.push_back(NewRowAnimation(region, frontRow, columns, times, false, loop));
+    anims.push_back(NewRowAnimation(region, frontRow, columns, times, true, loop));
 }
 
 Korvel_Lib::Korvel_SpriteAnimation* CUnitTeki::NewCellAnimation(int region, std::initializer_list<Cell> cells,

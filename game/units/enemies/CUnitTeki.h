@@ -102,8 +102,8 @@ protected:
 
     /// The hurt: the unit flashes and loses `damage`.
     static void Hurt(CUnitBase* victim, float damage);
-    /// `count` sparks (kind 291) flying off the unit, speeds scaled down by `divisor`.
-    static void HitSparks(const CUnitBase* at, int count, float divisor);
+    /// `count` sparks (kind 291) flying off the unit, speeds scaled down by `divisor`, plus a push.
+    static void HitSparks(const CUnitBase* at, int count, float divisor, float pushX = 0.0f, float pushY = 0.0f);
     /// A machine's shot (kind 120) of `type` and animation, listed in the shot list.
     static CUnitTama* LaunchShot(int type, int anim, float x, float y, float z, float vx, float vy, float vz,
                                  int cell);
@@ -125,6 +125,10 @@ protected:
     static Korvel_Lib::Korvel_SpriteAnimation* NewRowAnimation(int region, int row, std::initializer_list<int> columns,
                                                                std::initializer_list<float> times, bool flipped,
                                                                bool loop);
+    /// Appends the four facings of one animation: the back row, mirrored, the front row, mirrored.
+    static void AppendFacingSet(std::vector<Korvel_Lib::Korvel_SpriteAnimation*>& anims, int region, int backRow,
+                                int frontRow, std::initializer_list<int> columns, std::initializer_list<float> times,
+                                bool loop);
     struct Cell {
         int miColumn;
         int miRow;

@@ -1,20 +1,23 @@
-// U.F.Ahh! (kind 113): the flying saucer.
+// U.F.Ahh! (kind 113): the flying saucer that bobs 150 above the field and bombs what it passes over.
 #pragma once
 
-#include "game/app/Korvel_SpriteAnimation.h"
-#include "game/world/CUnitBase.h"
+#include "game/units/enemies/CUnitTeki.h"
 
 #include <vector>
 
 namespace Verdania {
 
-class CUnitTondabayashi : public CUnitBase {
+class CUnitTondabayashi : public CUnitTeki {
 public:
     CUnitTondabayashi(float x, float y);
     ~CUnitTondabayashi() override;
 
+    /// One tick: the height, the death burst, the scan, wander / bombing run, movement, shadow and picture.
     void Update(float dt) override;
-    void UpdateAnimation(float dt) override;
+    /// Sets the current frame on both sprites.
+    void UpdateSpriteTextureSet();
+    /// Keeps a living victim, else (and now and then anyway) takes the nearest animal or plant within 500.
+    void FoodScan_TekiTondabayashi();
     /// Fills the class-wide tables; called once per process by the unit factory.
     static void LoadAnimations();
 

@@ -54,15 +54,20 @@ TEST_F(ShotFlight, SpitHurtsOnlyGroundMachinesStillStanding) {
     CUnitBase* peepo = Machine(102, 405, 300);
     CUnitBase* ufo = Machine(113, 400, 305);
     CUnitBase* wreck = Machine(100, 395, 300);
-    wreck->mfLife = -1.0f;
+    // A machine below 0 bursts and leaves the world in its own next update: it is wrecked just before
+    // the spit goes off (shots are stepped before machines) and held so it can be read afterwards.
+    wreck->retain();
     CUnitTama* spit = Fire(121, 140, 9, 400, 300);
     spit->miAshu = 6;
-    StepTicks(82);
+    StepTicks(80);
+    wreck->mfLife = -1.0f;
+    StepTicks(2);
     EXPECT_FALSE(util().mpTamaList->Contains(spit));
     EXPECT_LT(roobix->mfLife, 500.0f);
     EXPECT_EQ(peepo->mfLife, 500.0f);
     EXPECT_EQ(ufo->mfLife, 500.0f);
     EXPECT_EQ(wreck->mfLife, -1.0f);
+    wreck->release();
 }
 
 TEST_F(ShotFlight, ASporeBurstsAtOneTwentySoundingOncePerFlyingMachine) {
