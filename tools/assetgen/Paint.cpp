@@ -243,6 +243,15 @@ double text(cairo_t* cr, const std::string& utf8, double x, double y, double siz
     return ext.x_advance;
 }
 
+double fitSize(cairo_t* cr, const std::vector<std::string>& lines, double size, double maxWidth, bool bold) {
+    for (const std::string& line : lines) {
+        while (size > 6 && textWidth(cr, line, size, bold) > maxWidth) {
+            size *= 0.96;
+        }
+    }
+    return size;
+}
+
 double textFit(cairo_t* cr, const std::string& utf8, double x, double y, double size, double maxWidth, Rgb colour,
                Align align, double outline, Rgb outlineColour, bool bold) {
     while (size > 6 && textWidth(cr, utf8, size, bold) + 2 * outline > maxWidth) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace assetgen {
 
@@ -57,6 +58,10 @@ double textWidth(cairo_t* cr, const std::string& utf8, double size, bool bold = 
 /// Shrinks the size until the text fits in maxWidth, then draws it.
 double textFit(cairo_t* cr, const std::string& utf8, double x, double y, double size, double maxWidth, Rgb colour,
                Align align, double outline = 0.0, Rgb outlineColour = {0.1, 0.1, 0.1}, bool bold = false);
+
+/// The largest size up to `size` at which every one of the lines fits in maxWidth, so that lines of
+/// one block share one size.
+double fitSize(cairo_t* cr, const std::vector<std::string>& lines, double size, double maxWidth, bool bold = false);
 
 /// A deterministic pseudo-random sequence for scattering grass, stars and speckles.
 class Scatter {

@@ -183,9 +183,14 @@ void help(cairo_t* cr, const Picture& p) {
     const HelpPage& page = kHelp[(p.page - 1) % 5];
     text(cr, pick(page.title, p.language), W / 2, 76, 38, hex(0x2a5a1a), Align::Centre, 0, {}, true);
     text(cr, std::to_string(p.page) + " / 5", W - 70, 76, 20, hex(0x8a7a5a), Align::Right);
-    helpIllustration(cr, p.page, 250, 290);
-    for (int i = 0; i < 3; ++i) {
-        textFit(cr, pick(page.lines[i], p.language), 450, 220 + i * 60, 24, 460, hex(0x2a2a20), Align::Left);
+    helpIllustration(cr, p.page, 240, 290);
+    std::vector<std::string> lines;
+    for (const Words& w : page.lines) {
+        lines.push_back(pick(w, p.language));
+    }
+    const double size = fitSize(cr, lines, 26, 500);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        text(cr, lines[i], 420, 220 + i * 60.0, size, hex(0x2a2a20), Align::Left);
     }
     text(cr, pick({"タップで次へ", "Tap to continue"}, p.language), W - 70, H - 56, 18, hex(0x6a8a4a), Align::Right);
 }
