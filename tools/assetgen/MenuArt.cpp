@@ -21,23 +21,6 @@ void padlock(cairo_t* cr, double cx, double cy, double size) {
     fillFlat(cr, hex(0x3a2a10), hex(0x3a2a10), 0);
 }
 
-void leaf(cairo_t* cr, double cx, double cy, double size, double angle, Rgb c) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_rotate(cr, angle);
-    cairo_new_path(cr);
-    cairo_move_to(cr, 0, size);
-    cairo_curve_to(cr, -size * 0.9, size * 0.3, -size * 0.6, -size * 0.7, 0, -size);
-    cairo_curve_to(cr, size * 0.6, -size * 0.7, size * 0.9, size * 0.3, 0, size);
-    cairo_close_path(cr);
-    fillShaded(cr, c, 0, 0, size, size * 0.06);
-    cairo_move_to(cr, 0, size);
-    cairo_line_to(cr, 0, -size * 0.8);
-    setColour(cr, shade(c, -0.5));
-    cairo_set_line_width(cr, size * 0.06);
-    cairo_stroke(cr);
-    cairo_restore(cr);
-}
 
 void logo(cairo_t* cr, const Picture& p) {
     const double cx = p.width / 2.0, cy = p.height / 2.0;
@@ -295,6 +278,24 @@ void book(cairo_t* cr, const Picture& p) {
 }
 
 } // namespace
+
+void leaf(cairo_t* cr, double cx, double cy, double size, double angle, Rgb c) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_rotate(cr, angle);
+    cairo_new_path(cr);
+    cairo_move_to(cr, 0, size);
+    cairo_curve_to(cr, -size * 0.9, size * 0.3, -size * 0.6, -size * 0.7, 0, -size);
+    cairo_curve_to(cr, size * 0.6, -size * 0.7, size * 0.9, size * 0.3, 0, size);
+    cairo_close_path(cr);
+    fillShaded(cr, c, 0, 0, size, size * 0.06);
+    cairo_move_to(cr, 0, size);
+    cairo_line_to(cr, 0, -size * 0.8);
+    setColour(cr, shade(c, -0.5));
+    cairo_set_line_width(cr, size * 0.06);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
 
 // The game's name as a logo: green letters with a leaf on the V.
 void wordmark(cairo_t* cr, double cx, double cy, double size, const std::string& word) {

@@ -508,28 +508,40 @@ void loading(cairo_t* cr, const Picture& p) {
 }
 
 void band(cairo_t* cr, const Picture& p) {
-    // The letterbox bands: dark forest shade with hanging leaves along the edge that meets the game.
+    // The letterbox bands: deep forest shade with a fringe of leaves and a thin gold rim along the
+    // edge that meets the game. The bottom band's picture has that edge at its top (the top band is
+    // the same picture flipped); the right band has it on its left, the left band on its right.
     cairo_rectangle(cr, 0, 0, p.width, p.height);
-    setColour(cr, hex(0x0e1a10));
-    cairo_fill(cr);
-    Scatter s(p.kind == "band-top" ? 1 : p.kind == "band-left" ? 2 : 3);
+    fillVertical(cr, 0, hex(0x10241a), p.height, hex(0x060e0a));
     const bool horizontal = p.kind == "band-top";
-    // The top band's picture is the bottom band; its top edge (y 0) faces the play area. The side
-    // bands face it with their inner edge: the right band's left side, the left band's right side.
-    const int count = horizontal ? 60 : 40;
-    for (int i = 0; i < count; ++i) {
-        double x, y;
-        if (horizontal) {
-            x = s.range(0, p.width);
-            y = s.range(0, 40);
-        } else {
-            y = s.range(0, p.height);
-            x = p.kind == "band-right" ? s.range(0, 40) : p.width - s.range(0, 40);
+    const bool inLeft = p.kind == "band-right";
+    Scatter s(p.kind == "band-top" ? 1 : p.kind == "band-left" ? 2 : 3);
+    const double length = horizontal ? p.width : p.height;
+    for (int layer = 0; layer < 2; ++layer) {
+        for (double t = s.range(0, 18); t < length; t += s.range(14, 24)) {
+            const double depth = s.range(4, 20) + layer * 10;
+            const double size = s.range(8, 14) - layer * 2;
+            const Rgb c = mix(hex(0x1f5a2a), hex(0x3f9a40), s.next() * (1 - 0.5 * layer));
+            double x, y, angle;
+            if (horizontal) {
+                x = t;
+                y = depth;
+                angle = M_PI + s.range(-0.7, 0.7); // stems at the rim, tips into the band
+            } else {
+                x = inLeft ? depth : p.width - depth;
+                y = t;
+                angle = (inLeft ? -M_PI / 2 : M_PI / 2) + s.range(-0.7, 0.7);
+            }
+            leaf(cr, x, y, size, angle, shade(c, -0.25 * layer));
         }
-        const double r = s.range(10, 22);
-        ellipse(cr, x, y, r, r * 0.6);
-        fillShaded(cr, mix(hex(0x1a4a20), hex(0x2a6a2a), s.next()), x, y, r, 1);
     }
+    if (horizontal) {
+        cairo_rectangle(cr, 0, 0, p.width, 2);
+    } else {
+        cairo_rectangle(cr, inLeft ? 0 : p.width - 2, 0, 2, p.height);
+    }
+    setColour(cr, hex(0xd8b860), 0.8);
+    cairo_fill(cr);
 }
 
 void fontIcons(cairo_t* cr) {

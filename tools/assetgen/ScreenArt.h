@@ -32,6 +32,9 @@ void meadow(cairo_t* cr, double w, double h, uint32_t seed, Rgb light, Rgb dark)
 /// A meadow under a sky with distant hills, for the title and the story pages; `dusk` warms the sky.
 void scene(cairo_t* cr, double w, double h, uint32_t seed, bool dusk);
 
+/// A leaf with a midrib, `size` from its centre to its tip, turned by `angle` (0 points up).
+void leaf(cairo_t* cr, double cx, double cy, double size, double angle, Rgb c);
+
 /// The game's name as a logo: green letters with a leaf, centred on (cx, cy).
 void wordmark(cairo_t* cr, double cx, double cy, double size, const std::string& word = "Verdania");
 
