@@ -337,6 +337,45 @@ void paintEllyps(cairo_t* cr, const FrameArt& a, const Motion& m) {
     cairo_restore(cr);
 }
 
+// What sets some Headram species apart, drawn on top of the head at (x, y): King a crown, Mother a
+// bow, Gonzo a tuft.
+void headramTouch(cairo_t* cr, int variant, double x, double y, Rgb wool) {
+    if (variant == 1) {
+        cairo_new_path(cr);
+        cairo_move_to(cr, x - 9, y + 3);
+        cairo_line_to(cr, x - 10, y - 7);
+        cairo_line_to(cr, x - 4, y - 2);
+        cairo_line_to(cr, x, y - 10);
+        cairo_line_to(cr, x + 4, y - 2);
+        cairo_line_to(cr, x + 10, y - 7);
+        cairo_line_to(cr, x + 9, y + 3);
+        cairo_close_path(cr);
+        fillShaded(cr, hex(0xffd030), x, y - 3, 10, 1.2);
+        ellipse(cr, x, y - 1, 1.8, 1.8);
+        fillFlat(cr, hex(0xe02040), hex(0x801020), 0.5);
+    } else if (variant == 5) {
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, x, y);
+            cairo_line_to(cr, x + side * 9, y - 6);
+            cairo_line_to(cr, x + side * 9, y + 5);
+            cairo_close_path(cr);
+            fillFlat(cr, hex(0xff5a90), hex(0xa02050), 1);
+        }
+        ellipse(cr, x, y, 2.5, 2.5);
+        fillFlat(cr, hex(0xff80b0), hex(0xa02050), 0.8);
+    } else if (variant == 7) {
+        for (int i = -2; i <= 2; ++i) {
+            cairo_new_path(cr);
+            cairo_move_to(cr, x + i * 3 - 2, y + 2);
+            cairo_line_to(cr, x + i * 3.5, y - 10 + std::abs(i) * 2);
+            cairo_line_to(cr, x + i * 3 + 2, y + 2);
+            cairo_close_path(cr);
+            fillFlat(cr, shade(wool, -0.25), shade(wool, -0.6), 0.8);
+        }
+    }
+}
+
 void paintHeadram(cairo_t* cr, const FrameArt& a, const Motion& m) {
     const Rgb wool = hex(kHeadramColours[a.variant % 8]);
     const Rgb face = a.variant == 4 ? hex(0x6a2a1a) : hex(0x7a5034);
@@ -346,8 +385,14 @@ void paintHeadram(cairo_t* cr, const FrameArt& a, const Motion& m) {
         paintEgg(cr, cx, footY - 8, 52, shade(wool, -0.2));
         return;
     }
-    groundShadow(cr, cx + m.fall * 14, footY - 4, 42, 9);
+    // Species touches: Mini is small, King and Mother a little larger; Horny has heavy horns.
+    const double size = a.variant == 2 ? 0.78 : (a.variant == 1 || a.variant == 5) ? 1.05 : 1.0;
+    const double hornWeight = a.variant == 4 ? 1.45 : 1.0;
+    groundShadow(cr, cx + m.fall * 14, footY - 4, 42 * size, 9 * size);
     cairo_save(cr);
+    cairo_translate(cr, cx, footY);
+    cairo_scale(cr, size, size);
+    cairo_translate(cr, -cx, -footY);
     applyFall(cr, cx, footY, 34, m.fall);
     const double dir = m.front ? 1 : -1;
     const double lx = dir * 0.85, ly = dir * 0.45;
@@ -381,11 +426,11 @@ void paintHeadram(cairo_t* cr, const FrameArt& a, const Motion& m) {
         cairo_curve_to(cr, ox + side * 12, oy - 10, ox + side * 16, oy + 10, ox + side * 4, oy + 12);
         cairo_curve_to(cr, ox - side * 2, oy + 12, ox - side * 1, oy + 4, ox + side * 4, oy + 4);
         setColour(cr, shade(horn, -0.55));
-        cairo_set_line_width(cr, 8);
+        cairo_set_line_width(cr, 8 * hornWeight);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_stroke_preserve(cr);
         setColour(cr, horn);
-        cairo_set_line_width(cr, 5.5);
+        cairo_set_line_width(cr, 5.5 * hornWeight);
         cairo_stroke(cr);
         // Ridges on the horn.
         for (int k = 0; k < 4; ++k) {
@@ -401,7 +446,18 @@ void paintHeadram(cairo_t* cr, const FrameArt& a, const Motion& m) {
         fillShaded(cr, wool, hx, hy - 12, 9, 1.2);
         hornCurl(-1);
         hornCurl(1);
-        eyes(cr, hx + 1, hy - 3, 10, 4.5, 0.5, 0.4, m.fall >= 0.5);
+        if (a.variant == 6 && m.fall < 0.5) {
+            // Sleepy Headram: eyes shut in a contented curve.
+            for (int side = -1; side <= 1; side += 2) {
+                cairo_new_path(cr);
+                cairo_arc(cr, hx + 1 + side * 5, hy - 4, 2.6, 0.2, M_PI - 0.2);
+                setColour(cr, kInk);
+                cairo_set_line_width(cr, 1.3);
+                cairo_stroke(cr);
+            }
+        } else {
+            eyes(cr, hx + 1, hy - 3, 10, 4.5, 0.5, 0.4, m.fall >= 0.5);
+        }
         // Muzzle and mouth.
         ellipse(cr, hx + 1, hy + 7, 7, 4.5);
         fillFlat(cr, shade(face, 0.3), shade(face, -0.5), 1);
@@ -428,7 +484,41 @@ void paintHeadram(cairo_t* cr, const FrameArt& a, const Motion& m) {
     // A little tail on the far side.
     ellipse(cr, bx - lx * 32, by - ly * 12, 6, 5);
     fillShaded(cr, wool, bx - lx * 32, by - ly * 12, 6, 1.2);
+    headramTouch(cr, a.variant, hx, hy - (m.front ? 16 : 12), wool);
     cairo_restore(cr);
+}
+
+// Marks on the body that tell some Rex species apart: X-Rex's scar, RazyRex's stripes, LunaRex's
+// crescent.
+void rexBodyMark(cairo_t* cr, int variant, double x, double y, bool front) {
+    if (variant == 1) {
+        cairo_move_to(cr, x - 6, y - 6);
+        cairo_line_to(cr, x + 6, y + 6);
+        cairo_move_to(cr, x + 6, y - 6);
+        cairo_line_to(cr, x - 6, y + 6);
+        setColour(cr, {1, 1, 1}, 0.85);
+        cairo_set_line_width(cr, 3);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_stroke(cr);
+    } else if (variant == 3) {
+        for (int i = -1; i <= 1; ++i) {
+            cairo_move_to(cr, x + i * 9 - 3, y - 14);
+            cairo_line_to(cr, x + i * 9 + 2, y - 4);
+            cairo_line_to(cr, x + i * 9 - 2, y + 2);
+        }
+        setColour(cr, hex(0x6a2a08), 0.8);
+        cairo_set_line_width(cr, 2.5);
+        cairo_stroke(cr);
+    } else if (variant == 6) {
+        cairo_new_path(cr);
+        cairo_arc(cr, x + (front ? -4 : 4), y - 4, 7, 0, 2 * M_PI);
+        cairo_new_sub_path(cr);
+        cairo_arc_negative(cr, x + (front ? -1 : 7), y - 6, 6, 2 * M_PI, 0);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        setColour(cr, hex(0xfff080));
+        cairo_fill(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    }
 }
 
 void paintRex(cairo_t* cr, const FrameArt& a, const Motion& m) {
@@ -439,12 +529,26 @@ void paintRex(cairo_t* cr, const FrameArt& a, const Motion& m) {
         paintEgg(cr, cx, footY - 8, 50, skin);
         return;
     }
-    groundShadow(cr, cx + m.fall * 14, footY - 4, 40, 9);
+    const double size = a.variant == 7 ? 0.78 : 1.0; // LilRex is the little one
+    groundShadow(cr, cx + m.fall * 14, footY - 4, 40 * size, 9 * size);
     cairo_save(cr);
+    cairo_translate(cr, cx, footY);
+    cairo_scale(cr, size, size);
+    cairo_translate(cr, -cx, -footY);
     applyFall(cr, cx, footY, 32, m.fall);
     const double dir = m.front ? 1 : -1;
     const double lx = dir * 0.9, ly = dir * 0.4;
     const double bx = cx - lx * 4 + lx * 8 * m.lunge, by = footY - 38 - m.bob * 2;
+    if (a.variant == 2) {
+        // SupeRex wears a cape that flutters with the step.
+        cairo_new_path(cr);
+        cairo_move_to(cr, bx - 10, by - 16);
+        cairo_line_to(cr, bx + 10, by - 16);
+        cairo_line_to(cr, bx - lx * 26 + 8, by + 14 + m.step * 3);
+        cairo_line_to(cr, bx - lx * 34 - 8, by + 6 - m.step * 3);
+        cairo_close_path(cr);
+        fillFlat(cr, hex(0xe02a2a), hex(0x801010), 1.4);
+    }
     // Tail sweeping behind.
     cairo_new_path(cr);
     cairo_move_to(cr, bx - lx * 10 + 8, by - 8);
@@ -469,6 +573,7 @@ void paintRex(cairo_t* cr, const FrameArt& a, const Motion& m) {
     ellipse(cr, bx + lx * 6, by + 6, 13, 13);
     setColour(cr, belly, m.front ? 0.95 : 0.0);
     cairo_fill(cr);
+    rexBodyMark(cr, a.variant, bx + lx * 2, by - 2, m.front);
     // Spikes along the back.
     for (int i = 0; i < 4; ++i) {
         const double sx = bx - lx * (i * 8 - 6), sy = by - 20 + i * 3 * ly;
@@ -527,7 +632,29 @@ void paintRex(cairo_t* cr, const FrameArt& a, const Motion& m) {
         fillFlat(cr, {1, 1, 0.95}, hex(0x888070), 0.5);
     }
     cairo_restore(cr);
-    if (m.front) {
+    if (a.variant == 5) {
+        // SamuRex's headband.
+        cairo_save(cr);
+        cairo_translate(cr, hx, hy - 9);
+        cairo_rotate(cr, m.front ? 0.3 : -0.3);
+        roundRect(cr, -11, -2.5, 22, 5, 2);
+        fillFlat(cr, {1, 1, 1}, hex(0x808080), 0.8);
+        ellipse(cr, 0, 0, 2, 2);
+        fillFlat(cr, hex(0xe02020), hex(0xe02020), 0);
+        cairo_restore(cr);
+    }
+    if (m.front && a.variant == 4 && m.fall < 0.5) {
+        // YoRex keeps its shades on.
+        for (int side = -1; side <= 1; side += 2) {
+            roundRect(cr, hx + 2 + side * 4 - 3.5, hy - 6.5, 7, 5, 2);
+            fillFlat(cr, hex(0x101018), hex(0x000000), 0.6);
+        }
+        cairo_move_to(cr, hx - 1.5, hy - 5);
+        cairo_line_to(cr, hx + 5.5, hy - 5);
+        setColour(cr, hex(0x101018));
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    } else if (m.front) {
         eyes(cr, hx + 2, hy - 4, 8, 4.5, 0.7, 0.3, m.fall >= 0.5);
     } else {
         ellipse(cr, hx + 2, hy - 6, 2.5, 2);
