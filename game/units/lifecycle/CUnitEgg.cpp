@@ -134,19 +134,12 @@ void CUnitEgg::SettingEggTexture() {
     default:
         break;
     }
-    eng::Sprite* sprite = nullptr;
+    char name[48];
     if (word != nullptr) {
         const bool plainSheet = miKindTwo == 30 || miKindTwo == 35;
-        char name[48];
         std::snprintf(name, sizeof name, "%s0%d%s_17.png", word, row.miSheet + 1, plainSheet ? "" : "a");
-        sprite = eng::Sprite::createWithSpriteFrameName(name);
     }
-    mpSprite = sprite != nullptr ? sprite : eng::Sprite::create();
-    mpSprite->setPosition(mfX, mfY);
-    mpSprite->setScale(mfScale);
-    if (eng::Node* world = getMyUtil()->getTargetNode()) {
-        world->addChild(mpSprite, 2);
-    }
+    CUnitGrowthRules::ShowFloorPicture(*this, word != nullptr ? name : nullptr);
 }
 
 void CUnitEgg::Update(float dt) {
@@ -157,12 +150,7 @@ void CUnitEgg::Update(float dt) {
     if (miAliveCount <= kWaitTicks) {
         const bool burst = CUnitGrowthRules::ApplyFamilyChanges(
             *this, kEggChanges, std::size(kEggChanges), [this] {
-                if (mpSprite != nullptr) {
-                    if (eng::Node* world = getMyUtil()->getTargetNode()) {
-                        world->removeChild(mpSprite, true);
-                    }
-                    mpSprite = nullptr;
-                }
+                CUnitGrowthRules::RemovePicture(*this);
                 SetEggAnimation();
                 SettingEggTexture();
             });
@@ -194,12 +182,7 @@ void CUnitEgg::Hatch() {
         const int chosen = CUnitGrowthRules::ChooseSpecies(miAshu);
         CSaveData::SetUnLockedAshus(chosen);
         CUnitBase* animal = GetGLUnitCreate()->CreateUnit(miKindTwo, chosen, mfX, mfY);
-        if (animal != nullptr) {
-            auto it = getMyUtil()->mKindListMap.find(animal->miKindOne);
-            if (it != getMyUtil()->mKindListMap.end() && it->second != nullptr) {
-                it->second->Add(animal);
-            }
-        }
+        CUnitGrowthRules::JoinKindList(animal);
         CUnitEffect::CreateEffect(290, 0, 0.1f, mfX, mfY + 3.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
     }
     Retire();

@@ -4,7 +4,9 @@
 #include "game/app/CUtil.h"
 #include "game/data/CSaveData.h"
 #include "game/data/CharPara.h"
+#include "engine/scene/Sprite.h"
 #include "game/units/lifecycle/CUnitEffect.h"
+#include "game/world/CUnitList.h"
 
 namespace Verdania {
 
@@ -49,6 +51,37 @@ void CUnitGrowthRules::BurstSmoke(float x, float y) {
         const float vz = -static_cast<float>(util->Rand() % 100) / 5.0f;
         const float spin = static_cast<float>(util->Rand() % 50 - 20) / 10.0f;
         CUnitEffect::CreateEffect(304, 12, 0.8f, x, y, 0.0f, 0.0f, vx, vy, vz, spin);
+    }
+}
+
+void CUnitGrowthRules::ShowFloorPicture(CUnitBase& unit, const char* frameName) {
+    eng::Sprite* sprite = frameName != nullptr ? eng::Sprite::createWithSpriteFrameName(frameName) : nullptr;
+    unit.mpSprite = sprite != nullptr ? sprite : eng::Sprite::create();
+    unit.mpSprite->setPosition(unit.mfX, unit.mfY);
+    unit.mpSprite->setScale(unit.mfScale);
+    if (eng::Node* world = getMyUtil()->getTargetNode()) {
+        world->addChild(unit.mpSprite, 2);
+    }
+}
+
+void CUnitGrowthRules::RemovePicture(CUnitBase& unit) {
+    if (unit.mpSprite == nullptr) {
+        return;
+    }
+    if (eng::Node* world = getMyUtil()->getTargetNode()) {
+        world->removeChild(unit.mpSprite, true);
+    }
+    unit.mpSprite = nullptr;
+}
+
+void CUnitGrowthRules::JoinKindList(CUnitBase* unit) {
+    if (unit == nullptr) {
+        return;
+    }
+    auto& map = getMyUtil()->mKindListMap;
+    auto it = map.find(unit->miKindOne);
+    if (it != map.end() && it->second != nullptr) {
+        it->second->Add(unit);
     }
 }
 

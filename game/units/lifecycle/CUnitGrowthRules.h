@@ -37,6 +37,13 @@ public:
 
     /// The ten puffs of smoke of a seed or egg burst at (x, y).
     static void BurstSmoke(float x, float y);
+    /// Gives the unit the picture of a frame (an empty picture when the frame is missing, which the cache
+    /// has logged) at its place and scale, lying on the forest floor (depth 2 of the world layer).
+    static void ShowFloorPicture(CUnitBase& unit, const char* frameName);
+    /// Takes the unit's picture out of the world layer.
+    static void RemovePicture(CUnitBase& unit);
+    /// Lists a newly grown plant or hatched animal in the list of its kind.
+    static void JoinKindList(CUnitBase* unit);
 
     /// True for a species row the table has (0..49).
     static bool IsSpeciesRow(int ashu) { return ashu >= 0 && ashu < 50; }

@@ -132,19 +132,11 @@ void CUnitSeed::SettingSeedTexture() {
     default:
         break;
     }
-    eng::Sprite* sprite = nullptr;
+    char name[48];
     if (word != nullptr) {
-        char name[48];
         std::snprintf(name, sizeof name, "%s0%d_%d%d.png", word, row.miSheet + 1, (cell / 10) % 10, cell % 10);
-        sprite = eng::Sprite::createWithSpriteFrameName(name);
     }
-    // A missing frame has been logged; an empty picture keeps the seed in play.
-    mpSprite = sprite != nullptr ? sprite : eng::Sprite::create();
-    mpSprite->setPosition(mfX, mfY);
-    mpSprite->setScale(mfScale);
-    if (eng::Node* world = getMyUtil()->getTargetNode()) {
-        world->addChild(mpSprite, 2);
-    }
+    CUnitGrowthRules::ShowFloorPicture(*this, word != nullptr ? name : nullptr);
 }
 
 void CUnitSeed::Update(float dt) {
@@ -156,12 +148,7 @@ void CUnitSeed::Update(float dt) {
     if (miAliveCount <= kWaitTicks) {
         const bool burst = CUnitGrowthRules::ApplyFamilyChanges(
             *this, kSeedChanges, std::size(kSeedChanges), [this] {
-                if (mpSprite != nullptr) {
-                    if (eng::Node* world = getMyUtil()->getTargetNode()) {
-                        world->removeChild(mpSprite, true);
-                    }
-                    mpSprite = nullptr;
-                }
+                CUnitGrowthRules::RemovePicture(*this);
                 SetSeedAnimation();
                 SettingSeedTexture();
             });
@@ -194,12 +181,7 @@ void CUnitSeed::Germinate() {
         const int chosen = CUnitGrowthRules::ChooseSpecies(miAshu);
         CSaveData::SetUnLockedAshus(chosen);
         CUnitBase* plant = GetGLUnitCreate()->CreateUnit(miKindTwo, chosen, mfX, mfY);
-        if (plant != nullptr) {
-            auto it = getMyUtil()->mKindListMap.find(plant->miKindOne);
-            if (it != getMyUtil()->mKindListMap.end() && it->second != nullptr) {
-                it->second->Add(plant);
-            }
-        }
+        CUnitGrowthRules::JoinKindList(plant);
     }
     Retire();
 }
