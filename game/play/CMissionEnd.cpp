@@ -1,19 +1,338 @@
-// The stage end conditions.
+// The stage end conditions: counts of the unit lists, the friend count, the tutorial zap counters and
+// the play clock, read from the shared state.
 #include "game/play/CMissionEnd.h"
+
+#include "engine/base/Log.h"
+#include "game/app/CUtil.h"
+#include "game/world/CUnitBase.h"
+#include "game/world/CUnitList.h"
 
 #include <memory>
 
 namespace Verdania {
 
 namespace {
+
 std::unique_ptr<CMissionEnd>& Instance() {
     static std::unique_ptr<CMissionEnd> instance;
     return instance;
 }
+
+int Count(const CUnitList* list) {
+    return list != nullptr ? list->GetCount() : 0;
+}
+
+int CountAshu(const CUnitList* list, int ashu) {
+    int n = 0;
+    if (list != nullptr) {
+        for (const CUnitBase* u : *list) {
+            n += u->miAshu == ashu ? 1 : 0;
+        }
+    }
+    return n;
+}
+
+bool NoEnemyOfKind(int kind) {
+    const CUnitList* enemies = getMyUtil()->mpEnemyList;
+    return enemies == nullptr || enemies->CountKindOne(kind) == 0;
+}
+
+bool NoEnemies() {
+    return Count(getMyUtil()->mpEnemyList) == 0;
+}
+
+int Clock() {
+    return getMyUtil()->miTimer;
+}
+
+int Friends() {
+    return getMyUtil()->GetFriendCount();
+}
+
+// The machines of a "defeat" stage are gone (or there never were any) once the clock passes the limit.
+bool ClearedOfEnemiesAfter(int limit) {
+    return NoEnemies() && Clock() > limit;
+}
+
 } // namespace
 
-// No condition is in the table yet: start-up creates it at its place in the order.
-CMissionEnd::CMissionEnd() {}
+CMissionEnd::CMissionEnd() {
+    for (int stage = 0; stage < kStageCount; ++stage) {
+        mpTable[stage] = &CMissionEnd::FailCheck_NoFriends;
+    }
+    mpTable[17] = &CMissionEnd::FailCheck_Mission17;
+    mpTable[39] = &CMissionEnd::FailCheck_Mission39;
+    mpTable[41] = &CMissionEnd::FailCheck_Mission41;
+    mpTable[44] = &CMissionEnd::FailCheck_Mission44;
+    mpTable[50] = &CMissionEnd::FailCheck_Mission50;
+
+    const Predicate clears[] = {
+        &CMissionEnd::ClearCheck_Mission1,  &CMissionEnd::ClearCheck_Mission2,
+        &CMissionEnd::ClearCheck_Mission3,  &CMissionEnd::ClearCheck_Mission4,
+        &CMissionEnd::ClearCheck_Mission5,  &CMissionEnd::ClearCheck_Mission6,
+        &CMissionEnd::ClearCheck_Mission7,  &CMissionEnd::ClearCheck_Mission8,
+        &CMissionEnd::ClearCheck_Mission9,  &CMissionEnd::ClearCheck_Mission10,
+        &CMissionEnd::ClearCheck_Mission11, &CMissionEnd::ClearCheck_Mission12,
+        &CMissionEnd::ClearCheck_Mission13, &CMissionEnd::ClearCheck_Mission14,
+        &CMissionEnd::ClearCheck_Mission15, &CMissionEnd::ClearCheck_Mission16,
+        &CMissionEnd::ClearCheck_Mission17, &CMissionEnd::ClearCheck_Mission18,
+        &CMissionEnd::ClearCheck_Mission19, &CMissionEnd::ClearCheck_Mission20,
+        &CMissionEnd::ClearCheck_Mission21, &CMissionEnd::ClearCheck_Mission22,
+        &CMissionEnd::ClearCheck_Mission23, &CMissionEnd::ClearCheck_Mission24,
+        &CMissionEnd::ClearCheck_Mission25, &CMissionEnd::ClearCheck_Mission26,
+        &CMissionEnd::ClearCheck_Mission27, &CMissionEnd::ClearCheck_Mission28,
+        &CMissionEnd::ClearCheck_Mission29, &CMissionEnd::ClearCheck_Mission30,
+        &CMissionEnd::ClearCheck_Mission31, &CMissionEnd::ClearCheck_Mission32,
+        &CMissionEnd::ClearCheck_Mission33, &CMissionEnd::ClearCheck_Mission34,
+        &CMissionEnd::ClearCheck_Mission35, &CMissionEnd::ClearCheck_Mission36,
+        &CMissionEnd::ClearCheck_Mission37, &CMissionEnd::ClearCheck_Mission38,
+        &CMissionEnd::ClearCheck_Mission39, &CMissionEnd::ClearCheck_Mission40,
+        &CMissionEnd::ClearCheck_Mission41, &CMissionEnd::ClearCheck_Mission42,
+        &CMissionEnd::ClearCheck_Mission43, &CMissionEnd::ClearCheck_Mission44,
+        &CMissionEnd::ClearCheck_Mission45, &CMissionEnd::ClearCheck_Mission46,
+        &CMissionEnd::ClearCheck_Mission47, &CMissionEnd::ClearCheck_Mission48,
+        &CMissionEnd::ClearCheck_Mission49, &CMissionEnd::ClearCheck_Mission50,
+    };
+    for (int i = 0; i < 50; ++i) {
+        mpTable[kStageCount + 1 + i] = clears[i];
+    }
+    mpTable[kStageCount + 53] = &CMissionEnd::ClearCheck_Mission53;
+    mpTable[kStageCount + 54] = &CMissionEnd::ClearCheck_Mission54;
+    mpTable[kStageCount + 55] = &CMissionEnd::ClearCheck_Mission55;
+    mpTable[kStageCount + 57] = &CMissionEnd::ClearCheck_Mission57;
+}
+
+bool CMissionEnd::GetClearDelegate(int stage) {
+    // A stage number from outside the table (a damaged save, a stray call) clears nothing.
+    if (stage < 0 || stage >= kStageCount || mpTable[kStageCount + stage] == nullptr) {
+        return false;
+    }
+    return (this->*mpTable[kStageCount + stage])();
+}
+
+bool CMissionEnd::GetFailDelegate(int stage) {
+    if (stage < 0 || stage >= kStageCount || mpTable[stage] == nullptr) {
+        return false;
+    }
+    return (this->*mpTable[stage])();
+}
+
+// ---- fail conditions ----
+
+bool CMissionEnd::FailCheck_NoFriends() {
+    return Friends() <= 0;
+}
+
+bool CMissionEnd::FailCheck_Mission17() {
+    CUtil* u = getMyUtil();
+    // An egg that will hatch into the missing family keeps the stage alive.
+    const int rexes = Count(u->mpGamouList) + (u->mpEggList ? u->mpEggList->CountKindTwo(34) : 0);
+    const int headrams = Count(u->mpZusiList) + (u->mpEggList ? u->mpEggList->CountKindTwo(33) : 0);
+    return Clock() > 10 && (rexes == 0 || headrams == 0);
+}
+
+bool CMissionEnd::FailCheck_Mission39() {
+    return Friends() == 0 || Clock() > 36000;
+}
+bool CMissionEnd::FailCheck_Mission41() {
+    return Friends() == 0 || Clock() > 18000;
+}
+bool CMissionEnd::FailCheck_Mission44() {
+    return Friends() < 50 && Clock() > 3600;
+}
+bool CMissionEnd::FailCheck_Mission50() {
+    return Friends() == 0 || Clock() > 72000;
+}
+
+// ---- clear conditions ----
+
+bool CMissionEnd::ClearCheck_Mission1() {
+    return getMyUtil()->miZapTenCount > 2;
+}
+bool CMissionEnd::ClearCheck_Mission2() {
+    return getMyUtil()->miZapHanaCount > 4;
+}
+bool CMissionEnd::ClearCheck_Mission3() {
+    return Count(getMyUtil()->mpKonohanaList) >= 5;
+}
+bool CMissionEnd::ClearCheck_Mission4() {
+    return Count(getMyUtil()->mpTamatukuriList) >= 5;
+}
+bool CMissionEnd::ClearCheck_Mission5() {
+    return Count(getMyUtil()->mpThirteenList) >= 5;
+}
+bool CMissionEnd::ClearCheck_Mission6() {
+    return Count(getMyUtil()->mpNawateList) >= 5;
+}
+bool CMissionEnd::ClearCheck_Mission7() {
+    return NoEnemyOfKind(100) && Clock() > 18010;
+}
+bool CMissionEnd::ClearCheck_Mission8() {
+    return Count(getMyUtil()->mpNGKList) >= 3;
+}
+bool CMissionEnd::ClearCheck_Mission9() {
+    return Count(getMyUtil()->mpGamouList) >= 3;
+}
+bool CMissionEnd::ClearCheck_Mission10() {
+    return Count(getMyUtil()->mpZusiList) >= 3;
+}
+bool CMissionEnd::ClearCheck_Mission11() {
+    return Count(getMyUtil()->mpKoboreguchiList) >= 3;
+}
+bool CMissionEnd::ClearCheck_Mission12() {
+    return NoEnemyOfKind(100) && Clock() > 18010;
+}
+bool CMissionEnd::ClearCheck_Mission13() {
+    return NoEnemyOfKind(102) && Clock() > 18010;
+}
+bool CMissionEnd::ClearCheck_Mission14() {
+    return NoEnemyOfKind(101) && Clock() > 18010;
+}
+bool CMissionEnd::ClearCheck_Mission15() {
+    return NoEnemyOfKind(110) && Clock() > 18010;
+}
+bool CMissionEnd::ClearCheck_Mission16() {
+    return NoEnemyOfKind(111) && Clock() > 18010;
+}
+
+bool CMissionEnd::ClearCheck_Mission17() {
+    CUtil* u = getMyUtil();
+    return Count(u->mpGamouList) >= 1 && Count(u->mpZusiList) >= 1 && Clock() > 36010;
+}
+
+bool CMissionEnd::ClearCheck_Mission18() {
+    return NoEnemyOfKind(112) && Clock() > 25210;
+}
+bool CMissionEnd::ClearCheck_Mission19() {
+    return NoEnemyOfKind(113) && Clock() > 36010;
+}
+bool CMissionEnd::ClearCheck_Mission20() {
+    return Count(getMyUtil()->mpHanaList) >= 10;
+}
+bool CMissionEnd::ClearCheck_Mission21() {
+    return Count(getMyUtil()->mpTenList) >= 10;
+}
+bool CMissionEnd::ClearCheck_Mission22() {
+    return ClearedOfEnemiesAfter(32410);
+}
+
+bool CMissionEnd::ClearCheck_Mission23() {
+    CUtil* u = getMyUtil();
+    const CUnitList* families[] = {u->mpTenList,   u->mpTamatukuriList, u->mpThirteenList, u->mpZusiList,
+                                   u->mpGamouList, u->mpHanaList,       u->mpNawateList,   u->mpKonohanaList,
+                                   u->mpNGKList,   u->mpKoboreguchiList};
+    for (const CUnitList* list : families) {
+        if (Count(list) < 1) {
+            return false;
+        }
+    }
+    return Clock() > 1810;
+}
+
+bool CMissionEnd::ClearCheck_Mission24() {
+    return NoEnemyOfKind(100) && NoEnemyOfKind(110) && Clock() > 28810;
+}
+bool CMissionEnd::ClearCheck_Mission25() {
+    return NoEnemyOfKind(110) && NoEnemyOfKind(111) && Clock() > 21610;
+}
+bool CMissionEnd::ClearCheck_Mission26() {
+    return NoEnemyOfKind(111) && NoEnemyOfKind(112) && Clock() > 25210;
+}
+bool CMissionEnd::ClearCheck_Mission27() {
+    return Count(getMyUtil()->mpTenList) >= 300;
+}
+bool CMissionEnd::ClearCheck_Mission28() {
+    return Friends() >= 200;
+}
+bool CMissionEnd::ClearCheck_Mission29() {
+    return NoEnemyOfKind(103) && Clock() > 3610;
+}
+bool CMissionEnd::ClearCheck_Mission30() {
+    return Count(getMyUtil()->mpGamouList) >= 20;
+}
+
+bool CMissionEnd::ClearCheck_Mission31() {
+    CUtil* u = getMyUtil();
+    return Count(u->mpHanaList) >= 20 && Count(u->mpTenList) >= 20;
+}
+
+bool CMissionEnd::ClearCheck_Mission32() {
+    return ClearedOfEnemiesAfter(23410);
+}
+
+bool CMissionEnd::ClearCheck_Mission33() {
+    CUtil* u = getMyUtil();
+    return Count(u->mpGamouList) >= 10 && Count(u->mpNGKList) >= 10;
+}
+
+// Only the kind-110 machine has to go; the kind-103 one may stay.
+bool CMissionEnd::ClearCheck_Mission34() {
+    return NoEnemyOfKind(110) && Clock() > 10810;
+}
+bool CMissionEnd::ClearCheck_Mission35() {
+    return ClearedOfEnemiesAfter(14410);
+}
+bool CMissionEnd::ClearCheck_Mission36() {
+    return ClearedOfEnemiesAfter(21610);
+}
+bool CMissionEnd::ClearCheck_Mission37() {
+    return ClearedOfEnemiesAfter(25210);
+}
+bool CMissionEnd::ClearCheck_Mission38() {
+    return ClearedOfEnemiesAfter(28810);
+}
+bool CMissionEnd::ClearCheck_Mission39() {
+    return Friends() >= 500;
+}
+
+bool CMissionEnd::ClearCheck_Mission40() {
+    eng::log("enemyNum = %d", Count(getMyUtil()->mpEnemyList));
+    return ClearedOfEnemiesAfter(25210);
+}
+
+bool CMissionEnd::ClearCheck_Mission41() {
+    return CountAshu(getMyUtil()->mpKonohanaList, 39) >= 1;
+}
+bool CMissionEnd::ClearCheck_Mission42() {
+    return Count(getMyUtil()->mpTenList) >= 1;
+}
+bool CMissionEnd::ClearCheck_Mission43() {
+    return ClearedOfEnemiesAfter(370);
+}
+bool CMissionEnd::ClearCheck_Mission44() {
+    return ClearedOfEnemiesAfter(18010);
+}
+bool CMissionEnd::ClearCheck_Mission45() {
+    return ClearedOfEnemiesAfter(36010);
+}
+bool CMissionEnd::ClearCheck_Mission46() {
+    return ClearedOfEnemiesAfter(36010);
+}
+bool CMissionEnd::ClearCheck_Mission47() {
+    return ClearedOfEnemiesAfter(36010);
+}
+bool CMissionEnd::ClearCheck_Mission48() {
+    return ClearedOfEnemiesAfter(21610);
+}
+bool CMissionEnd::ClearCheck_Mission49() {
+    return ClearedOfEnemiesAfter(90010);
+}
+bool CMissionEnd::ClearCheck_Mission50() {
+    return CountAshu(getMyUtil()->mpTamatukuriList, 8) >= 30;
+}
+bool CMissionEnd::ClearCheck_Mission53() {
+    return ClearedOfEnemiesAfter(72010);
+}
+bool CMissionEnd::ClearCheck_Mission54() {
+    return ClearedOfEnemiesAfter(54010);
+}
+bool CMissionEnd::ClearCheck_Mission55() {
+    return ClearedOfEnemiesAfter(72010);
+}
+// Free mode never clears: it ends by failure or by giving up.
+bool CMissionEnd::ClearCheck_Mission57() {
+    return false;
+}
 
 void InitMyMissionEnd() {
     if (!Instance()) {
