@@ -1,5 +1,15 @@
-// Towerton (kind 115): not yet alive in the world beyond its kind and place.
+// Towerton: drops onto (700, 250) and, while a victim lives, opens its gate now and then to let out
+// three Peeps, Peepixes or Peepos at half strength.
 #include "game/units/enemies/CUnitGuransyato.h"
+
+#include "game/app/CUtil.h"
+#include "game/app/Korvel_SoundManager.h"
+#include "game/units/enemies/CUnitSumi.h"
+#include "game/units/enemies/CUnitSuminoe.h"
+#include "game/units/enemies/CUnitSumiyoshi.h"
+#include "game/world/CUnitList.h"
+
+#include <cstdio>
 
 namespace Verdania {
 
@@ -8,21 +18,95 @@ std::vector<int> CUnitGuransyato::mirgAnimHacks;
 std::vector<int> CUnitGuransyato::mpSharedEatList;
 std::vector<int> CUnitGuransyato::mpSharedTekiList;
 
-CUnitGuransyato::CUnitGuransyato(float x, float y) {
-    miKindOne = 115;
-    mfX = x;
-    mfY = y;
-    mfWanderX = x;
-    mfWanderY = y;
-    AddToWorld(nullptr, 0);
+namespace {
+
+void FrameName(char* out, std::size_t n, int /*region*/, int column, int row) {
+    std::snprintf(out, n, "guransyato01_%02d.png", column + 1 + row * 4);
 }
+
+const TekiClass kTowerton{115,  3000.0f, 6000.0f, 256, 512, "guransyato01_01.png", &CUnitGuransyato::pAnimTables,
+                          &CUnitGuransyato::mirgAnimHacks, &CUnitGuransyato::mpSharedEatList, 0.0f, 0.0f,
+                          &FrameName};
+
+constexpr VictimScan kScan{50, 1, false, -1.0f, 2250000.0f};
+constexpr int kAttackLength = 201;
+
+} // namespace
+
+CUnitGuransyato::CUnitGuransyato(float x, float y) : CUnitTekiBoss(kTowerton, x, y, 700.0f, 250.0f, 250.0f) {}
 
 CUnitGuransyato::~CUnitGuransyato() = default;
 
-void CUnitGuransyato::Update(float dt) { UpdateCommon(dt); }
+void CUnitGuransyato::FoodScan_TekiGuransyato() { ScanVictims(kScan); }
 
-void CUnitGuransyato::UpdateAnimation(float) {}
+void CUnitGuransyato::UpdateSpriteTextureSet() { UpdateAnimation(0.0f); }
 
-void CUnitGuransyato::LoadAnimations() {}
+void CUnitGuransyato::Update(float dt) {
+    if (mfLife < 0.0f) {
+        BossDeath(mfY + mfZ + 150.0f);
+        return;
+    }
+    if (mfAliveTime == 0.0f) {
+        mfVX = mfVY = mfVZ = mfSpeed = 0.0f;
+    }
+    const float gate = static_cast<float>(-miCellH / 2);
+    FlyAndLand(dt, gate + 220.0f, gate + 200.0f);
+    FoodScan_TekiGuransyato();
+
+    if (miUnitState == 0 && StartAttack()) {
+        miAnimIndex = 1;
+        PlayEntry(1, true);
+    }
+    if (miUnitState == 2) {
+        if (miUnitStateCount >= kAttackLength) {
+            EnterState(0, 0, true);
+        } else {
+            if (UnitStateCountEquals(40) || UnitStateCountEquals(160)) {
+                Korvel_SoundManager::PlaySound(0);
+            }
+            if (UnitStateCountEquals(70)) {
+                miBossPattern = getMyUtil()->Rand() % 3;
+            }
+            if (UnitStateCountEquals(80) || UnitStateCountEquals(100) || UnitStateCountEquals(120)) {
+                CUnitTeki* m = nullptr;
+                if (miBossPattern == 0) {
+                    m = new CUnitSumi(0.0f, 0.0f);
+                } else if (miBossPattern == 1) {
+                    m = new CUnitSumiyoshi(0.0f, 0.0f);
+                } else {
+                    m = new CUnitSuminoe(0.0f, 0.0f);
+                }
+                m->miAlive = 1;
+                m->mfScale = 1.0f;
+                m->miKindTwo = 0;
+                m->miUnitState = 0;
+                m->miBlueFood = 0;
+                m->miRedFood = 0;
+                m->miAliveCount = 0;
+                m->mfLife = m->mfLifeMax * 0.5f;
+                m->mfX = mfX - 42.0f;
+                m->mfY = mfY - 42.0f;
+                m->mfZ = 0.0f;
+                m->mfAngle = 0.0f;
+                // The enemy list is being stepped: the new machine joins it at the end of the step.
+                getMyUtil()->mpTempEnemyList->Add(m);
+            }
+            IncrementUnitStateCount(dt);
+        }
+    }
+    FinishTick(dt, 0.0f);
+}
+
+void CUnitGuransyato::LoadAnimations() {
+    if (!pAnimTables.empty()) {
+        return;
+    }
+    AppendForestKinds(mpSharedEatList);
+    pAnimTables.push_back(NewCellAnimation(0, {{1, 0, 1.0f}}, true));
+    // The gate opens, stays open for 100 ticks while the machines come out, and closes.
+    pAnimTables.push_back(NewCellAnimation(
+        0, {{1, 0, 20.0f}, {2, 0, 20.0f}, {3, 0, 20.0f}, {0, 1, 100.0f}, {1, 1, 20.0f}, {2, 1, 20.0f}}, false));
+    mirgAnimHacks.assign(pAnimTables.size(), 0);
+}
 
 } // namespace Verdania
