@@ -58,6 +58,9 @@ public:
     /// Kinds of living forest inhabitants (animals and plants).
     static bool IsAnimalOrPlant(int kind) { return kind >= 30 && kind <= 49; }
 
+    /// The class this machine belongs to (its table row, animations and frame naming).
+    const TekiClass& GetClass() const { return mrClass; }
+
     /// The entry of the class's animation table being played (-1 before the first).
     int miAnimEntry = -1;
 
