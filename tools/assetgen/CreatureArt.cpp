@@ -13,8 +13,10 @@ const uint32_t kDotColours[] = {0x7ccf4a, 0x56a8e8, 0xb4bcc6, 0xf2c232};
 const uint32_t kRawberryColours[] = {0xf25a6e, 0xc0102a};
 const uint32_t kOozyColours[] = {0x6fd66a, 0xd83a4a, 0x3a8ef0, 0xa05ad8};
 const uint32_t kEllypsColours[] = {0x9a6230, 0xe8d27a, 0x3a3040, 0x2aa89a};
-const uint32_t kHeadramColours[] = {0xeee2c6, 0x9a6ad8, 0xfaf4ea, 0x8ab8f0, 0xe8704e, 0xf0a0c0, 0xb0a0d8, 0xf0a030};
-const uint32_t kRexColours[] = {0x5ab84a, 0x59626c, 0x3a70e0, 0xf07a2a, 0xf0d030, 0xb02a2a, 0x6a5ac8, 0xa8e08a};
+const uint32_t kHeadramColours[] = {0xeee2c6, 0x9a6ad8, 0xfaf4ea, 0x8ab8f0,
+                                    0xe8704e, 0xf0a0c0, 0xb0a0d8, 0xf0a030};
+const uint32_t kRexColours[] = {0x5ab84a, 0x59626c, 0x3a70e0, 0xf07a2a,
+                                0xf0d030, 0xb02a2a, 0x6a5ac8, 0xa8e08a};
 
 const Rgb kInk{0.13, 0.1, 0.1};
 
@@ -79,8 +81,10 @@ void paintDot(cairo_t* cr, const FrameArt& a, const Motion& m) {
     const double lift = m.bob * 1.6;
     const double dir = m.front ? 1 : -1;
     // Feet step forward and back along the facing.
-    foot(cr, cx - 4 + dir * m.step * 2, footY - 1.5 - std::max(0.0, m.step) * 1.5, 3.2, 2.2, shade(body, -0.3));
-    foot(cr, cx + 4 - dir * m.step * 2, footY - 1.5 - std::max(0.0, -m.step) * 1.5, 3.2, 2.2, shade(body, -0.3));
+    foot(cr, cx - 4 + dir * m.step * 2, footY - 1.5 - std::max(0.0, m.step) * 1.5, 3.2, 2.2,
+         shade(body, -0.3));
+    foot(cr, cx + 4 - dir * m.step * 2, footY - 1.5 - std::max(0.0, -m.step) * 1.5, 3.2, 2.2,
+         shade(body, -0.3));
     const double by = footY - 11 - lift;
     // Sprout on top, swaying with the step.
     cairo_new_path(cr);

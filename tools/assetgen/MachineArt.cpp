@@ -169,12 +169,14 @@ void paintRoobix(cairo_t* cr, const FrameArt& a, const Motion& m) {
     for (int side = -1; side <= 1; side += 2) {
         const double s = side * m.step * 5 * dir;
         panel(cr, cx + side * 14 - 6 + s, footY - 26 - std::max(0.0, side * m.step) * 3, 12, 22, kDark, 3);
-        panel(cr, cx + side * 14 - 9 + s, footY - 8 - std::max(0.0, side * m.step) * 3, 18, 7, hex(0x2a2e34), 2);
+        panel(cr, cx + side * 14 - 9 + s, footY - 8 - std::max(0.0, side * m.step) * 3, 18, 7, hex(0x2a2e34),
+              2);
     }
     // A cube body with coloured tiles on its faces, seen from above at an angle.
     const double top = footY - 86 - m.bob * 2, size = 54;
     const double x0 = cx - size / 2;
-    const Rgb tiles[] = {hex(0xe84a3a), hex(0x3a7ae8), hex(0xf0d030), hex(0x4ac850), hex(0xf08a30), hex(0xf4f4f4)};
+    const Rgb tiles[] = {hex(0xe84a3a), hex(0x3a7ae8), hex(0xf0d030),
+                         hex(0x4ac850), hex(0xf08a30), hex(0xf4f4f4)};
     // Top face (a parallelogram).
     cairo_new_path(cr);
     cairo_move_to(cr, x0, top + 12);
@@ -518,7 +520,8 @@ void paintSilord(cairo_t* cr, const FrameArt& a) {
         for (int i = 0; i < 8; ++i) {
             const double ang = -M_PI * (i + 0.5) / 8;
             cairo_move_to(cr, cx + std::cos(ang) * 40, 100 + std::sin(ang) * 40);
-            cairo_line_to(cr, cx + std::cos(ang) * (70 + 50 * flash), 100 + std::sin(ang) * (70 + 50 * flash));
+            cairo_line_to(cr, cx + std::cos(ang) * (70 + 50 * flash),
+                          100 + std::sin(ang) * (70 + 50 * flash));
         }
         setColour(cr, hex(0xfff8d0), flash);
         cairo_set_line_width(cr, 4);

@@ -33,7 +33,10 @@ void addRun(std::vector<Role>& roles, int first, int count, Pose pose, bool fron
 void addFrames(std::vector<SheetFrame>& out, const std::string& prefix, int w, int h, int page,
                Subject subject, int variant, const std::vector<Role>& roles) {
     for (const Role& r : roles) {
-        out.push_back({prefix + twoDigits(r.number) + ".png", w, h, page,
+        out.push_back({prefix + twoDigits(r.number) + ".png",
+                       w,
+                       h,
+                       page,
                        {subject, variant, r.pose, r.front, r.right, r.phase, r.phases}});
     }
 }
@@ -95,8 +98,8 @@ std::vector<SheetFrame> buildUnitFrames() {
             }
             // The two big families fill two pages each, four species per page.
             const int page = a.sheets == 8 ? a.page + s / 4 : a.page;
-            addFrames(f, a.word + "0" + std::to_string(s + 1) + a.suffix + "_", a.cell, a.cell, page, a.subject, s,
-                      roles);
+            addFrames(f, a.word + "0" + std::to_string(s + 1) + a.suffix + "_", a.cell, a.cell, page,
+                      a.subject, s, roles);
         }
     }
     // The Oozy's spit and its splash, and the Rawberry's burst, exist once, on the first sheet.
@@ -104,7 +107,10 @@ std::vector<SheetFrame> buildUnitFrames() {
     addFrames(f, "tamatukuri01a_", 64, 64, 0, Subject::SpitSplash, 0, {{31, Pose::Still, true, 0, 1}});
     // The burst effect composes "ten_r01_e" + column (+ 1 at creation): columns 1 and 2.
     for (int e = 1; e <= 2; ++e) {
-        f.push_back({"ten_r01_e" + std::to_string(e) + ".png", 64, 64, 0,
+        f.push_back({"ten_r01_e" + std::to_string(e) + ".png",
+                     64,
+                     64,
+                     0,
                      {Subject::RawberryBurst, 0, Pose::Still, true, false, e - 1, 2}});
     }
 
@@ -115,7 +121,8 @@ std::vector<SheetFrame> buildUnitFrames() {
         shrub.push_back({5 * c + 5, Pose::Seed, true, 0, 1});
         addFrames(f, "hana01_", 64, 64, 0, Subject::Shrub, c, shrub);
 
-        std::vector<Role> orchard{{10 * c + 1, Pose::Grown, true, 0, 1}, {10 * c + 5, Pose::Seed, true, 0, 1}};
+        std::vector<Role> orchard{{10 * c + 1, Pose::Grown, true, 0, 1},
+                                  {10 * c + 5, Pose::Seed, true, 0, 1}};
         addRun(orchard, 10 * c + 6, 5, Pose::Wither, true);
         addFrames(f, "konohana01_", 64, 64, 0, Subject::Orchard, c, orchard);
     }
@@ -180,8 +187,10 @@ std::vector<SheetFrame> buildUnitFrames() {
     // Finister: set a holds the back views (left 01, right 02, and two firing steps), set b the
     // front views, firing sequences 01-04 (right) and 07-10 (left).
     {
-        std::vector<Role> a{{1, Pose::Shoot, false, 0, 4, false}, {2, Pose::Shoot, false, 0, 4, true},
-                            {3, Pose::Shoot, false, 2, 4, false}, {4, Pose::Shoot, false, 3, 4, false}};
+        std::vector<Role> a{{1, Pose::Shoot, false, 0, 4, false},
+                            {2, Pose::Shoot, false, 0, 4, true},
+                            {3, Pose::Shoot, false, 2, 4, false},
+                            {4, Pose::Shoot, false, 3, 4, false}};
         addFrames(f, "taniyon01a_", 256, 256, 6, Subject::Finister, 0, a);
         std::vector<Role> b;
         for (int i = 0; i < 4; ++i) {
@@ -222,15 +231,23 @@ std::vector<SheetPage> buildSheetPages(const std::vector<SheetFrame>& frames) {
     std::vector<SheetPage> pages;
     for (int p = 0; p < 8; ++p) {
         const std::string n = "0" + std::to_string(p + 1);
-        pages.push_back({"image/UnitsPacking/" + n + ".plist", "image/UnitsPacking/" + n + ".png", "imageHD", 2,
-                         4096, {}});
+        pages.push_back({"image/UnitsPacking/" + n + ".plist",
+                         "image/UnitsPacking/" + n + ".png",
+                         "imageHD",
+                         2,
+                         4096,
+                         {}});
     }
     // The low-resolution set packs the same frames into two larger pages: the first four
     // high-resolution pages into one, the last four into the other.
     for (int p = 0; p < 2; ++p) {
         const std::string n = "verdania_chara0" + std::to_string(p + 1);
-        pages.push_back(
-            {"image/UnitsPacking/" + n + ".plist", "image/UnitsPacking/" + n + ".png", "imageSD", 1, 4096, {}});
+        pages.push_back({"image/UnitsPacking/" + n + ".plist",
+                         "image/UnitsPacking/" + n + ".png",
+                         "imageSD",
+                         1,
+                         4096,
+                         {}});
     }
     for (int i = 0; i < static_cast<int>(frames.size()); ++i) {
         pages[frames[i].hdPage].frames.push_back(i);
@@ -264,36 +281,53 @@ std::vector<Picture> buildPictures() {
     }
     p.push_back(pic(c1 + "kage.png", 256, 256, "shadow", {{"shadow", 71, 163, 127, 63}}));
     {
-        std::vector<NamedRect> r = cells({{0, 0}, {0, 2}, {4, 1}, {5, 1}, {6, 1}, {0, 7}, {4, 4}, {4, 2}, {5, 5},
-                                          {5, 6}, {2, 5}, {3, 5}, {3, 6}, {2, 6}, {0, 6}});
+        std::vector<NamedRect> r = cells({{0, 0},
+                                          {0, 2},
+                                          {4, 1},
+                                          {5, 1},
+                                          {6, 1},
+                                          {0, 7},
+                                          {4, 4},
+                                          {4, 2},
+                                          {5, 5},
+                                          {5, 6},
+                                          {2, 5},
+                                          {3, 5},
+                                          {3, 6},
+                                          {2, 6},
+                                          {0, 6}});
         r.push_back({"select marker", 0, 64, 64, 64});
         p.push_back(pic(c1 + "effe.png", 512, 512, "effects", r));
     }
     p.push_back(pic(c1 + "tamatukuri01a.png", 512, 512, "shots-oozy", cells({{6, 4}, {7, 4}})));
-    p.push_back(pic(c1 + "nawate01.png", 512, 512, "shots-palm", cells({{4, 2}, {5, 2}, {4, 6}, {5, 6}}), "", 1));
-    p.push_back(pic(c1 + "nawate03.png", 512, 512, "shots-palm", cells({{4, 2}, {5, 2}, {4, 6}, {5, 6}}), "", 3));
-    p.push_back(pic(c1 + "marubiru01a.png", 512, 512, "shots-silord", cells({{1, 0}, {2, 0}, {2, 1}, {3, 0}})));
+    p.push_back(
+        pic(c1 + "nawate01.png", 512, 512, "shots-palm", cells({{4, 2}, {5, 2}, {4, 6}, {5, 6}}), "", 1));
+    p.push_back(
+        pic(c1 + "nawate03.png", 512, 512, "shots-palm", cells({{4, 2}, {5, 2}, {4, 6}, {5, 6}}), "", 3));
+    p.push_back(
+        pic(c1 + "marubiru01a.png", 512, 512, "shots-silord", cells({{1, 0}, {2, 0}, {2, 1}, {3, 0}})));
     p.push_back(pic(c1 + "ten_r01.png", 512, 512, "shots-rawberry", cells({{1, 3}})));
 
     // Heads-up display and tutorial pieces.
     {
         std::vector<NamedRect> r{
-            {"bottom bar", 0, 0, 800, 61},      {"mission button", 64, 63, 94, 27},
-            {"chart button", 160, 63, 71, 24},  {"give-up button", 240, 63, 90, 30},
-            {"book button", 420, 63, 58, 25},   {"clock label", 0, 62, 61, 26},
+            {"bottom bar", 0, 0, 800, 61},        {"mission button", 64, 63, 94, 27},
+            {"chart button", 160, 63, 71, 24},    {"give-up button", 240, 63, 90, 30},
+            {"book button", 420, 63, 58, 25},     {"clock label", 0, 62, 61, 26},
             {"clock separator", 328, 96, 32, 32}, {"forest-power icon", 128, 128, 34, 34},
-            {"give-up yes", 0, 128, 38, 26},    {"give-up no", 61, 128, 29, 25},
-            {"warning A", 0, 192, 240, 61},     {"warning B", 256, 192, 240, 61},
-            {"clear banner", 0, 256, 263, 57},  {"failure banner", 288, 256, 198, 49},
-            {"marker", 320, 128, 22, 30},       {"balloon middle", 386, 128, 29, 33},
-            {"balloon left", 384, 128, 2, 33},  {"balloon right", 415, 128, 2, 33},
+            {"give-up yes", 0, 128, 38, 26},      {"give-up no", 61, 128, 29, 25},
+            {"warning A", 0, 192, 240, 61},       {"warning B", 256, 192, 240, 61},
+            {"clear banner", 0, 256, 263, 57},    {"failure banner", 288, 256, 198, 49},
+            {"marker", 320, 128, 22, 30},         {"balloon middle", 386, 128, 29, 33},
+            {"balloon left", 384, 128, 2, 33},    {"balloon right", 415, 128, 2, 33},
         };
         for (int d = 0; d < 10; ++d) {
             r.push_back({"digit " + std::to_string(d), 8 + 32 * d, 96, 32, 32});
         }
         p.push_back(pic(c1 + "system_gra.png", 1024, 512, "hud", r));
     }
-    p.push_back(pic("image/font_icons.png", 64, 32, "font-icons", {{"egg icon", 0, 0, 32, 32}, {"seed icon", 32, 0, 32, 32}}));
+    p.push_back(pic("image/font_icons.png", 64, 32, "font-icons",
+                    {{"egg icon", 0, 0, 32, 32}, {"seed icon", 32, 0, 32, 32}}));
 
     // Loupe.
     p.push_back(pic("image/lupemask_128_back.png", 128, 128, "loupe-back"));
@@ -311,11 +345,13 @@ std::vector<Picture> buildPictures() {
     p.push_back(pic("image/Logo_Brisk.png", 960, 544, "logo-brisk", {screen}));
 
     // Title.
-    p.push_back(pic("image/Language_jp/title_jp.png", 1024, 1024, "title",
-                    {screen, {"start", 1, 734, 217, 39}, {"credits", 0, 860, 112, 34}, {"help", 0, 796, 92, 35}},
-                    "jp"));
-    p.push_back(pic("image/Language_jp/titlebanner_jp.png", 652, 145, "title-banner", {{"banner", 0, 0, 652, 145}}, "jp"));
-    p.push_back(pic("image/Language_en/titlebanner_en.png", 652, 145, "title-banner", {{"banner", 0, 0, 652, 145}}, "en"));
+    p.push_back(pic(
+        "image/Language_jp/title_jp.png", 1024, 1024, "title",
+        {screen, {"start", 1, 734, 217, 39}, {"credits", 0, 860, 112, 34}, {"help", 0, 796, 92, 35}}, "jp"));
+    p.push_back(pic("image/Language_jp/titlebanner_jp.png", 652, 145, "title-banner",
+                    {{"banner", 0, 0, 652, 145}}, "jp"));
+    p.push_back(pic("image/Language_en/titlebanner_en.png", 652, 145, "title-banner",
+                    {{"banner", 0, 0, 652, 145}}, "en"));
     p.push_back(pic("image/change_icon.png", 198, 128, "language-icon",
                     {{"while English", 0, 0, 198, 64}, {"while Japanese", 0, 64, 198, 64}}));
 
@@ -324,23 +360,25 @@ std::vector<Picture> buildPictures() {
     struct Lang {
         std::string folder, suffix, code;
     };
-    const Lang langs[] = {{"image/Language_jp/", "_jp", "jp"}, {"image/Language_en/", "_en", "en"}, {"image/Language/", "", ""}};
+    const Lang langs[] = {{"image/Language_jp/", "_jp", "jp"},
+                          {"image/Language_en/", "_en", "en"},
+                          {"image/Language/", "", ""}};
     for (const Lang& l : langs) {
         p.push_back(pic(l.folder + "chart" + l.suffix + ".png", 960, 544, "chart", {screen}, l.code));
         for (int page = 2; page <= 5; ++page) {
-            p.push_back(pic(l.folder + "opening0" + std::to_string(page) + l.suffix + ".png", 960, 544, "opening",
-                            {screen}, l.code, page));
+            p.push_back(pic(l.folder + "opening0" + std::to_string(page) + l.suffix + ".png", 960, 544,
+                            "opening", {screen}, l.code, page));
         }
         for (int page = 1; page <= 3; ++page) {
-            p.push_back(pic(l.folder + "ending0" + std::to_string(page) + l.suffix + ".png", 960, 544, "ending",
-                            {screen}, l.code, page));
+            p.push_back(pic(l.folder + "ending0" + std::to_string(page) + l.suffix + ".png", 960, 544,
+                            "ending", {screen}, l.code, page));
         }
         if (l.code.empty()) {
             continue; // help and credits always carry "_jp" or "_en"
         }
         for (int page = 1; page <= 5; ++page) {
-            p.push_back(pic(l.folder + "help0" + std::to_string(page) + l.suffix + ".png", 960, 544, "help", {screen},
-                            l.code, page));
+            p.push_back(pic(l.folder + "help0" + std::to_string(page) + l.suffix + ".png", 960, 544, "help",
+                            {screen}, l.code, page));
         }
         p.push_back(pic(l.folder + "CREDITS.png", 960, 2048, "credits",
                         {{"upper half", 0, 0, 960, 272}, {"lower half", 0, 272, 960, 272}}, l.code));
@@ -348,7 +386,8 @@ std::vector<Picture> buildPictures() {
 
     // Stage select.
     {
-        std::vector<NamedRect> r{{"background", 0, 0, 800, 600}, {"title", 862, 0, 142, 35}, {"lock", 801, 0, 43, 71}};
+        std::vector<NamedRect> r{
+            {"background", 0, 0, 800, 600}, {"title", 862, 0, 142, 35}, {"lock", 801, 0, 43, 71}};
         for (int j = 0; j < 50; ++j) {
             const int a = j % 10, b = j / 10;
             r.push_back({"stage " + std::to_string(j + 1), 47 * a, 601 + 76 * b, 47, 76});
@@ -371,12 +410,15 @@ std::vector<Picture> buildPictures() {
 
     // Book.
     {
-        std::vector<NamedRect> r{{"page", 0, 0, 800, 600},      {"title tag", 801, 51, 110, 50},
-                                 {"back", 801, 0, 110, 50},      {"text panel", 802, 129, 123, 664},
+        std::vector<NamedRect> r{{"page", 0, 0, 800, 600},
+                                 {"title tag", 801, 51, 110, 50},
+                                 {"back", 801, 0, 110, 50},
+                                 {"text panel", 802, 129, 123, 664},
                                  {"placeholder", 928, 0, 25, 43}};
         std::vector<NamedRect> species;
         for (int row = 0; row < 50; ++row) {
-            species.push_back({"species " + std::to_string(row), 68 * (row % 10), 601 + 75 * (row / 10), 54, 72});
+            species.push_back(
+                {"species " + std::to_string(row), 68 * (row % 10), 601 + 75 * (row / 10), 54, 72});
         }
         r.insert(r.end(), species.begin(), species.end());
         p.push_back(pic(c1 + "book.png", 1024, 1024, "book", r));

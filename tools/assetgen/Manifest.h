@@ -10,29 +10,56 @@ namespace assetgen {
 /// What a frame or picture shows; the drawing code picks its painter by this.
 enum class Subject {
     // Animals
-    Dot, Rawberry, Oozy, Ellyps, Headram, Rex,
+    Dot,
+    Rawberry,
+    Oozy,
+    Ellyps,
+    Headram,
+    Rex,
     // Plants
-    Shrub, Orchard, Greenroof, Palm, Trench,
+    Shrub,
+    Orchard,
+    Greenroof,
+    Palm,
+    Trench,
     // Machines
-    Peep, Peepo, Peepix, Richmond, Roobix, Eblo, Finister, Ufahh, AwfulTower, Towerton, Silord,
+    Peep,
+    Peepo,
+    Peepix,
+    Richmond,
+    Roobix,
+    Eblo,
+    Finister,
+    Ufahh,
+    AwfulTower,
+    Towerton,
+    Silord,
     // Small pictures kept in the unit sheets
-    BlueFood, RedFood, ZapIcon, RawberryBurst, Spit, SpitSplash, Spore, SporeBurst, NuclearBomb,
+    BlueFood,
+    RedFood,
+    ZapIcon,
+    RawberryBurst,
+    Spit,
+    SpitSplash,
+    Spore,
+    SporeBurst,
+    NuclearBomb,
 };
 
 /// The moment of an animation a frame shows.
 enum class Pose {
-    Walk,    // a step of the walk (or hover) cycle
-    Bite,    // jaws opening and closing on food
-    Attack,  // a strike at an enemy or prey
-    Death,   // falling over
-    Egg,     // the egg the family hatches from
-    Grown,   // a plant at rest
-    Seed,    // the seed a plant grows from
-    Wither,  // a plant drying up
-    Shoot,   // firing (spores, guns, rockets, bombs, beams)
-    Glow,    // a boss charging up
-    Launch,  // a boss firing its big shot
-    Still,   // a picture with no motion
+    Walk,   // a step of the walk (or hover) cycle
+    Bite,   // jaws opening and closing on food
+    Attack, // a strike at an enemy or prey
+    Death,  // falling over
+    Egg,    // the egg the family hatches from
+    Grown,  // a plant at rest
+    Seed,   // the seed a plant grows from
+    Wither, // a plant drying up
+    Shoot,  // firing (spores, guns, rockets, bombs, beams)
+    Glow,   // a boss charging up
+    Launch, // a boss firing its big shot
+    Still,  // a picture with no motion
 };
 
 /// How one frame is to be drawn. `phase` runs 0..phases-1 through the animation; `front` is the view
@@ -77,7 +104,7 @@ struct NamedRect {
 
 /// A picture loaded by file name.
 struct Picture {
-    std::string path;     // relative to the image set, e.g. "image/Combined1/effe.png"
+    std::string path; // relative to the image set, e.g. "image/Combined1/effe.png"
     int width;
     int height;
     std::string kind;     // which painter draws it, e.g. "effects", "hud", "help"

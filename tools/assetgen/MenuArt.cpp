@@ -21,7 +21,6 @@ void padlock(cairo_t* cr, double cx, double cy, double size) {
     fillFlat(cr, hex(0x3a2a10), hex(0x3a2a10), 0);
 }
 
-
 void logo(cairo_t* cr, const Picture& p) {
     const double cx = p.width / 2.0, cy = p.height / 2.0;
     if (p.kind == "logo-korvel") {
@@ -80,7 +79,8 @@ void titlePicture(cairo_t* cr, const Picture& p) {
         const char* what;
         const char* label;
         uint32_t colour;
-    } buttons[] = {{"start", "START", 0x40b040}, {"credits", "CREDITS", 0x3a8ad0}, {"help", "HELP", 0xe0a030}};
+    } buttons[] = {
+        {"start", "START", 0x40b040}, {"credits", "CREDITS", 0x3a8ad0}, {"help", "HELP", 0xe0a030}};
     for (const auto& b : buttons) {
         const NamedRect& r = rectOf(p, b.what);
         card(cr, r.x + 1, r.y + 1, r.w - 3, r.h - 4, 12, hex(b.colour), shade(hex(b.colour), -0.5));
@@ -99,7 +99,8 @@ void titleBanner(cairo_t* cr, const Picture& p) {
         text(cr, "Verdania  ―  森の神さま", cx, 118, 24, {1, 1, 1}, Align::Centre, 2, hex(0x1a3a1a), true);
     } else {
         wordmark(cr, cx, 62, 84);
-        text(cr, "The little god of the forest", cx, 118, 24, {1, 1, 1}, Align::Centre, 2, hex(0x1a3a1a), true);
+        text(cr, "The little god of the forest", cx, 118, 24, {1, 1, 1}, Align::Centre, 2, hex(0x1a3a1a),
+             true);
     }
 }
 
@@ -114,8 +115,10 @@ void languageIcon(cairo_t* cr, const Picture& p) {
         roundRect(cr, (english ? rx : lx) - 40, y + 12, 80, 40, 18);
         setColour(cr, hex(0x9af060));
         cairo_fill(cr);
-        text(cr, "日本語", lx, y + 32, 22, english ? hex(0xb0c8b0) : hex(0x1a3a1a), Align::Centre, 0, {}, true);
-        text(cr, "English", rx, y + 32, 20, english ? hex(0x1a3a1a) : hex(0xb0c8b0), Align::Centre, 0, {}, true);
+        text(cr, "日本語", lx, y + 32, 22, english ? hex(0xb0c8b0) : hex(0x1a3a1a), Align::Centre, 0, {},
+             true);
+        text(cr, "English", rx, y + 32, 20, english ? hex(0x1a3a1a) : hex(0xb0c8b0), Align::Centre, 0, {},
+             true);
     }
 }
 
@@ -138,10 +141,10 @@ void stageSelect(cairo_t* cr, const Picture& p) {
         const struct {
             const char* frame;
             double x, y, scale;
-        } trees[] = {{"ngk01_01.png", 90, 70, 1.1},        {"konohana01_01.png", 720, 60, 1.5},
-                     {"ngk02_01.png", 700, 520, 0.9},       {"hana01_06.png", 60, 540, 1.4},
-                     {"konohana01_21.png", 250, 45, 1.2},   {"hana01_16.png", 480, 560, 1.3},
-                     {"nawate02_01.png", 40, 300, 1.4},     {"hana01_11.png", 770, 300, 1.3}};
+        } trees[] = {{"ngk01_01.png", 90, 70, 1.1},       {"konohana01_01.png", 720, 60, 1.5},
+                     {"ngk02_01.png", 700, 520, 0.9},     {"hana01_06.png", 60, 540, 1.4},
+                     {"konohana01_21.png", 250, 45, 1.2}, {"hana01_16.png", 480, 560, 1.3},
+                     {"nawate02_01.png", 40, 300, 1.4},   {"hana01_11.png", 770, 300, 1.3}};
         for (const auto& t : trees) {
             figure(cr, t.frame, t.x, t.y, t.scale);
         }
@@ -149,8 +152,8 @@ void stageSelect(cairo_t* cr, const Picture& p) {
     {
         const NamedRect& r = rectOf(p, "title");
         card(cr, r.x + 1, r.y + 1, r.w - 2, r.h - 3, 10, hex(0x3a7a30), hex(0xd0f0a0));
-        textFit(cr, "STAGE SELECT", r.x + r.w / 2.0, r.y + r.h / 2.0 - 1, 18, r.w - 10, {1, 1, 1}, Align::Centre, 1.5,
-                hex(0x1a3a10), true);
+        textFit(cr, "STAGE SELECT", r.x + r.w / 2.0, r.y + r.h / 2.0 - 1, 18, r.w - 10, {1, 1, 1},
+                Align::Centre, 1.5, hex(0x1a3a10), true);
     }
     {
         const NamedRect& r = rectOf(p, "lock");
@@ -168,8 +171,8 @@ void stageSelect(cairo_t* cr, const Picture& p) {
             cairo_curve_to(cr, r.x + 2, r.y + r.h - 10, r.x - 4, r.y + 20, cx, r.y + 2);
             cairo_close_path(cr);
             fillShaded(cr, c, cx, cy, 30, 1.5);
-            text(cr, std::to_string(j + 1), cx, cy + 2, j + 1 >= 10 ? 19 : 22, lit ? hex(0xffffff) : hex(0xc8d0c8),
-                 Align::Centre, 1.6, shade(c, -0.6), true);
+            text(cr, std::to_string(j + 1), cx, cy + 2, j + 1 >= 10 ? 19 : 22,
+                 lit ? hex(0xffffff) : hex(0xc8d0c8), Align::Centre, 1.6, shade(c, -0.6), true);
         }
     }
 }
@@ -180,15 +183,20 @@ void stageMenu(cairo_t* cr, const Picture& p) {
         const char* label;
         uint32_t colour;
     } buttons[] = {
-        {"book", "BOOK", 0xe0a030},         {"opening", "OPENING", 0x8a6ad0}, {"campaign 1", "CAMPAIGN 1", 0xd05a3a},
-        {"campaign 2", "CAMPAIGN 2", 0xd05a3a}, {"campaign 3", "CAMPAIGN 3", 0xd05a3a},
-        {"ending", "ENDING", 0x8a6ad0},     {"free mode", "FREE", 0x3aa0b0},  {"back", "BACK", 0x607080},
+        {"book", "BOOK", 0xe0a030},
+        {"opening", "OPENING", 0x8a6ad0},
+        {"campaign 1", "CAMPAIGN 1", 0xd05a3a},
+        {"campaign 2", "CAMPAIGN 2", 0xd05a3a},
+        {"campaign 3", "CAMPAIGN 3", 0xd05a3a},
+        {"ending", "ENDING", 0x8a6ad0},
+        {"free mode", "FREE", 0x3aa0b0},
+        {"back", "BACK", 0x607080},
     };
     for (const auto& b : buttons) {
         const NamedRect& r = rectOf(p, b.what);
         card(cr, r.x + 1, r.y + 1, r.w - 3, r.h - 4, 12, hex(b.colour), shade(hex(b.colour), -0.55));
-        textFit(cr, b.label, r.x + r.w / 2.0, r.y + r.h / 2.0 - 1, 20, r.w - 12, {1, 1, 1}, Align::Centre, 1.6,
-                shade(hex(b.colour), -0.6), true);
+        textFit(cr, b.label, r.x + r.w / 2.0, r.y + r.h / 2.0 - 1, 20, r.w - 12, {1, 1, 1}, Align::Centre,
+                1.6, shade(hex(b.colour), -0.6), true);
     }
     // Locks: chains across a button with a padlock in the middle (stretched to the button's width).
     for (const char* what : {"lock", "lock 2"}) {
@@ -236,12 +244,14 @@ void book(cairo_t* cr, const Picture& p) {
         {
             const NamedRect& r = rectOf(p, "back");
             card(cr, r.x + 1, r.y + 1, r.w - 3, r.h - 4, 14, hex(0x3a8ad0), hex(0x1a3a60));
-            text(cr, "BACK", r.x + r.w / 2.0, r.y + r.h / 2.0 - 1, 22, {1, 1, 1}, Align::Centre, 1.6, hex(0x102030), true);
+            text(cr, "BACK", r.x + r.w / 2.0, r.y + r.h / 2.0 - 1, 22, {1, 1, 1}, Align::Centre, 1.6,
+                 hex(0x102030), true);
         }
         {
             const NamedRect& r = rectOf(p, "title tag");
             card(cr, r.x + 1, r.y + 1, r.w - 3, r.h - 4, 8, hex(0x3a8a30), hex(0xd0f0a0));
-            text(cr, "BOOK", r.x + r.w / 2.0, r.y + r.h / 2.0 - 1, 22, {1, 1, 1}, Align::Centre, 1.6, hex(0x103010), true);
+            text(cr, "BOOK", r.x + r.w / 2.0, r.y + r.h / 2.0 - 1, 22, {1, 1, 1}, Align::Centre, 1.6,
+                 hex(0x103010), true);
         }
         {
             // The text panel is shown turned by 90 degrees: a parchment strip.
@@ -299,8 +309,10 @@ void leaf(cairo_t* cr, double cx, double cy, double size, double angle, Rgb c) {
 
 // The game's name as a logo: green letters with a leaf on the V.
 void wordmark(cairo_t* cr, double cx, double cy, double size, const std::string& word) {
-    text(cr, word, cx + size * 0.03, cy + size * 0.05, size, {0, 0, 0}, Align::Centre, size * 0.08, {0, 0, 0}, true);
-    const double w = text(cr, word, cx, cy, size, hex(0x9af060), Align::Centre, size * 0.06, hex(0x1a4a1a), true);
+    text(cr, word, cx + size * 0.03, cy + size * 0.05, size, {0, 0, 0}, Align::Centre, size * 0.08, {0, 0, 0},
+         true);
+    const double w =
+        text(cr, word, cx, cy, size, hex(0x9af060), Align::Centre, size * 0.06, hex(0x1a4a1a), true);
     leaf(cr, cx - w / 2 + size * 0.3, cy - size * 0.55, size * 0.22, -0.5, hex(0x50c040));
 }
 

@@ -49,8 +49,8 @@ void roundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
 }
 
 void fillShaded(cairo_t* cr, Rgb base, double cx, double cy, double radius, double outline) {
-    cairo_pattern_t* g =
-        cairo_pattern_create_radial(cx - radius * 0.35, cy - radius * 0.4, radius * 0.05, cx, cy, radius * 1.15);
+    cairo_pattern_t* g = cairo_pattern_create_radial(cx - radius * 0.35, cy - radius * 0.4, radius * 0.05, cx,
+                                                     cy, radius * 1.15);
     Rgb hi = shade(base, 0.45), lo = shade(base, -0.35);
     cairo_pattern_add_color_stop_rgb(g, 0, hi.r, hi.g, hi.b);
     cairo_pattern_add_color_stop_rgb(g, 0.55, base.r, base.g, base.b);
@@ -252,8 +252,8 @@ double fitSize(cairo_t* cr, const std::vector<std::string>& lines, double size, 
     return size;
 }
 
-double textFit(cairo_t* cr, const std::string& utf8, double x, double y, double size, double maxWidth, Rgb colour,
-               Align align, double outline, Rgb outlineColour, bool bold) {
+double textFit(cairo_t* cr, const std::string& utf8, double x, double y, double size, double maxWidth,
+               Rgb colour, Align align, double outline, Rgb outlineColour, bool bold) {
     while (size > 6 && textWidth(cr, utf8, size, bold) + 2 * outline > maxWidth) {
         size *= 0.94;
     }

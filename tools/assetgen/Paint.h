@@ -56,12 +56,14 @@ double text(cairo_t* cr, const std::string& utf8, double x, double y, double siz
 /// Width of the text at that size.
 double textWidth(cairo_t* cr, const std::string& utf8, double size, bool bold = false);
 /// Shrinks the size until the text fits in maxWidth, then draws it.
-double textFit(cairo_t* cr, const std::string& utf8, double x, double y, double size, double maxWidth, Rgb colour,
-               Align align, double outline = 0.0, Rgb outlineColour = {0.1, 0.1, 0.1}, bool bold = false);
+double textFit(cairo_t* cr, const std::string& utf8, double x, double y, double size, double maxWidth,
+               Rgb colour, Align align, double outline = 0.0, Rgb outlineColour = {0.1, 0.1, 0.1},
+               bool bold = false);
 
 /// The largest size up to `size` at which every one of the lines fits in maxWidth, so that lines of
 /// one block share one size.
-double fitSize(cairo_t* cr, const std::vector<std::string>& lines, double size, double maxWidth, bool bold = false);
+double fitSize(cairo_t* cr, const std::vector<std::string>& lines, double size, double maxWidth,
+               bool bold = false);
 
 /// A deterministic pseudo-random sequence for scattering grass, stars and speckles.
 class Scatter {

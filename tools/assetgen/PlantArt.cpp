@@ -221,7 +221,8 @@ void paintTrench(cairo_t* cr, const FrameArt& a, const Motion& m) {
         return;
     }
     const double w = withered(a);
-    const double lid = a.pose == Pose::Bite ? a.phase / 3.0 : (a.pose == Pose::Walk ? 0.12 + 0.08 * m.step : 0.1);
+    const double lid =
+        a.pose == Pose::Bite ? a.phase / 3.0 : (a.pose == Pose::Walk ? 0.12 + 0.08 * m.step : 0.1);
     const double melt = a.pose == Pose::Attack ? std::sin(M_PI * (a.phase + 1) / (a.phases + 1)) : 0.0;
     groundShadow(cr, cx, footY - 4, 40, 10);
     // Acid pool spreading around the foot during a melt.
@@ -235,7 +236,8 @@ void paintTrench(cairo_t* cr, const FrameArt& a, const Motion& m) {
     for (int side = -1; side <= 1; side += 2) {
         cairo_new_path(cr);
         cairo_move_to(cr, cx, footY - 10);
-        cairo_curve_to(cr, cx + side * 20, footY - 30 + 10 * w, cx + side * 40, footY - 18, cx + side * 44, footY - 6 + 6 * w);
+        cairo_curve_to(cr, cx + side * 20, footY - 30 + 10 * w, cx + side * 40, footY - 18, cx + side * 44,
+                       footY - 6 + 6 * w);
         cairo_curve_to(cr, cx + side * 30, footY - 4, cx + side * 12, footY - 2, cx, footY - 10);
         fillShaded(cr, leaf, cx + side * 24, footY - 14, 22, 1.2);
     }

@@ -25,7 +25,8 @@ void keyString(std::string& out, const char* indent, const std::string& key, con
 
 std::string sheetPlist(std::vector<PlistFrame> frames, const std::string& textureFileName, int textureWidth,
                        int textureHeight) {
-    std::sort(frames.begin(), frames.end(), [](const PlistFrame& a, const PlistFrame& b) { return a.name < b.name; });
+    std::sort(frames.begin(), frames.end(),
+              [](const PlistFrame& a, const PlistFrame& b) { return a.name < b.name; });
     std::string out;
     out += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "

@@ -330,8 +330,8 @@ void shotTexture(cairo_t* cr, const Picture& p) {
 
 void button(cairo_t* cr, const NamedRect& r, Rgb fill, const std::string& label, double size) {
     card(cr, r.x + 1, r.y + 1, r.w - 3, r.h - 4, std::min(r.h / 2.5, 10.0), fill, shade(fill, -0.55));
-    textFit(cr, label, r.x + r.w / 2.0 - 0.5, r.y + r.h / 2.0 - 1, size, r.w - 8, {1, 1, 1}, Align::Centre, 1.6,
-            shade(fill, -0.6), true);
+    textFit(cr, label, r.x + r.w / 2.0 - 0.5, r.y + r.h / 2.0 - 1, size, r.w - 8, {1, 1, 1}, Align::Centre,
+            1.6, shade(fill, -0.6), true);
 }
 
 void hudTexture(cairo_t* cr, const Picture& p) {
@@ -342,7 +342,8 @@ void hudTexture(cairo_t* cr, const Picture& p) {
         fillVertical(cr, r.y, hex(0x9a6a3a), r.y + r.h, hex(0x5a3a1a));
         for (int i = 0; i < 6; ++i) {
             cairo_move_to(cr, r.x + 8, r.y + 14 + i * 8);
-            cairo_curve_to(cr, r.x + 200, r.y + 10 + i * 8, r.x + 600, r.y + 18 + i * 8, r.x + r.w - 8, r.y + 14 + i * 8);
+            cairo_curve_to(cr, r.x + 200, r.y + 10 + i * 8, r.x + 600, r.y + 18 + i * 8, r.x + r.w - 8,
+                           r.y + 14 + i * 8);
         }
         setColour(cr, hex(0x4a2a10), 0.25);
         cairo_set_line_width(cr, 1);
@@ -414,7 +415,8 @@ void hudTexture(cairo_t* cr, const Picture& p) {
         cairo_set_line_width(cr, 9);
         cairo_stroke(cr);
         cairo_restore(cr);
-        text(cr, "WARNING!", r.x + r.w / 2.0, r.y + r.h / 2.0, 30, {1, 1, 1}, Align::Centre, 3, hex(0x301010), true);
+        text(cr, "WARNING!", r.x + r.w / 2.0, r.y + r.h / 2.0, 30, {1, 1, 1}, Align::Centre, 3, hex(0x301010),
+             true);
     }
     {
         const NamedRect& r = rectOf(p, "clear banner");

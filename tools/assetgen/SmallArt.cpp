@@ -29,7 +29,8 @@ void splat(cairo_t* cr, double cx, double cy, double r, Rgb c, int seed, double 
     for (int i = 0; i < 9; ++i) {
         const double ang = i * 2 * M_PI / 9 + s.range(-0.3, 0.3);
         const double d = r * spread * s.range(0.5, 1.0);
-        ellipse(cr, cx + std::cos(ang) * d, cy + std::sin(ang) * d, r * s.range(0.12, 0.25), r * s.range(0.12, 0.25));
+        ellipse(cr, cx + std::cos(ang) * d, cy + std::sin(ang) * d, r * s.range(0.12, 0.25),
+                r * s.range(0.12, 0.25));
         fillShaded(cr, c, cx + std::cos(ang) * d, cy + std::sin(ang) * d, r * 0.25, 0);
     }
     ellipse(cr, cx, cy, r * 0.5, r * 0.42);

@@ -49,8 +49,8 @@ void chart(cairo_t* cr, const Picture& p) {
     cairo_stroke(cr);
     const bool words = !p.language.empty();
     if (words) {
-        text(cr, pick({"変化のチャート", "How seeds and eggs change"}, p.language), W / 2, 44, 30, hex(0x3a2a10),
-             Align::Centre, 0, {}, true);
+        text(cr, pick({"変化のチャート", "How seeds and eggs change"}, p.language), W / 2, 44, 30,
+             hex(0x3a2a10), Align::Centre, 0, {}, true);
     }
     // Four chains: seeds by blue and by red food, eggs by blue and by red food. Columns: picture of
     // the start, then three steps with the food needed before each.
@@ -86,8 +86,8 @@ void chart(cairo_t* cr, const Picture& p) {
             cairo_scale(cr, 0.6, 0.6);
             paintSmall(cr, chains[c].red ? Subject::RedFood : Subject::BlueFood, 0, 0, 64);
             cairo_restore(cr);
-            text(cr, "×" + std::to_string(chains[c].food[k]), (x0 + x1) / 2 + 10, y - 20, 22, shade(food, -0.5),
-                 Align::Centre, 0, {}, true);
+            text(cr, "×" + std::to_string(chains[c].food[k]), (x0 + x1) / 2 + 10, y - 20, 22,
+                 shade(food, -0.5), Align::Centre, 0, {}, true);
         }
     }
     if (words) {
@@ -123,7 +123,8 @@ const HelpPage kHelp[] = {
       {"ねらった生き物を選んで指をはなすと、", "Pick a creature, lift your finger,"},
       {"その生き物だけに雷を落とせます。", "and the lightning strikes just that one."}}},
     {{"養分で変化する", "Nutrients change things"},
-     {{"枯れた植物や亡きがらは、青と赤の養分になります。", "Withered plants and bodies leave blue and red nutrients."},
+     {{"枯れた植物や亡きがらは、青と赤の養分になります。",
+       "Withered plants and bodies leave blue and red nutrients."},
       {"養分を吸った種や卵は、別の種類に変わります。", "Seeds and eggs that soak them up change their kind."},
       {"変化の道すじはチャートで確かめましょう。", "The chart shows every path."}}},
     {{"機械から森を守ろう", "Defend the forest"},
@@ -192,7 +193,8 @@ void help(cairo_t* cr, const Picture& p) {
     for (size_t i = 0; i < lines.size(); ++i) {
         text(cr, lines[i], 420, 220 + i * 60.0, size, hex(0x2a2a20), Align::Left);
     }
-    text(cr, pick({"タップで次へ", "Tap to continue"}, p.language), W - 70, H - 56, 18, hex(0x6a8a4a), Align::Right);
+    text(cr, pick({"タップで次へ", "Tap to continue"}, p.language), W - 70, H - 56, 18, hex(0x6a8a4a),
+         Align::Right);
 }
 
 void credits(cairo_t* cr, const Picture& p) {
@@ -220,7 +222,8 @@ void credits(cairo_t* cr, const Picture& p) {
     double y = 300;
     wordmark(cr, W / 2, 150, 96);
     for (const auto& sec : sections) {
-        text(cr, jp ? sec.heading.jp : sec.heading.en, W / 2, y, 30, hex(0x9af060), Align::Centre, 0, {}, true);
+        text(cr, jp ? sec.heading.jp : sec.heading.en, W / 2, y, 30, hex(0x9af060), Align::Centre, 0, {},
+             true);
         y += 52;
         for (const std::string& n : sec.names) {
             text(cr, n, W / 2, y, 26, {1, 1, 1}, Align::Centre);
@@ -231,8 +234,8 @@ void credits(cairo_t* cr, const Picture& p) {
     figure(cr, "ten01_07.png", W / 2 - 120, y + 40, 2.4);
     figure(cr, "tamatukuri01a_07.png", W / 2, y + 40, 2.0);
     figure(cr, "ten_r01_07.png", W / 2 + 120, y + 40, 2.4);
-    text(cr, pick({"遊んでくれてありがとう！", "Thank you for playing!"}, p.language), W / 2, y + 180, 34, hex(0xfff080),
-         Align::Centre, 0, {}, true);
+    text(cr, pick({"遊んでくれてありがとう！", "Thank you for playing!"}, p.language), W / 2, y + 180, 34,
+         hex(0xfff080), Align::Centre, 0, {}, true);
 }
 
 void godLight(cairo_t* cr, double x, double y, double r) {
@@ -243,9 +246,11 @@ void godLight(cairo_t* cr, double x, double y, double r) {
 void opening(cairo_t* cr, const Picture& p) {
     const double W = p.width, H = p.height;
     const Words lines[] = {
-        {"遠い森の奥で、小さな森の神さまが目を覚ましました。", "Deep in a faraway forest, a little forest god woke up."},
+        {"遠い森の奥で、小さな森の神さまが目を覚ましました。",
+         "Deep in a faraway forest, a little forest god woke up."},
         {"種は芽を出し、卵からは生き物が生まれます。", "Seeds sprouted, and creatures hatched from eggs."},
-        {"ところが、空の向こうから機械たちがやってきたのです。", "But then machines came from beyond the sky."},
+        {"ところが、空の向こうから機械たちがやってきたのです。",
+         "But then machines came from beyond the sky."},
         {"命を育てて、森を守りましょう！", "Raise life, and protect the forest!"},
     };
     const int k = (p.page - 2) % 4;

@@ -18,12 +18,12 @@ void drawSmallPicture(cairo_t* cr, const SheetFrame& frame);
 
 /// The pose of a frame reduced to a few numbers the painters share.
 struct Motion {
-    double step;   // walk cycle, -1..1
-    double bob;    // body lift, 0..1
-    double open;   // jaws, 0 closed .. 1 wide
-    double lunge;  // strike forward, 0..1
-    double fall;   // death, 0 standing .. 1 flat on the ground
-    bool front;    // facing down the screen (to the right) rather than up (to the left)
+    double step;  // walk cycle, -1..1
+    double bob;   // body lift, 0..1
+    double open;  // jaws, 0 closed .. 1 wide
+    double lunge; // strike forward, 0..1
+    double fall;  // death, 0 standing .. 1 flat on the ground
+    bool front;   // facing down the screen (to the right) rather than up (to the left)
 };
 
 /// Turns a frame's pose and phase into motion numbers.

@@ -54,8 +54,8 @@ cairo_surface_t* handMade(const fs::path& file, int width, int height) {
         warn(file.string() + ": not a readable PNG; drawing it instead");
     } else if (cairo_image_surface_get_width(s) != width || cairo_image_surface_get_height(s) != height) {
         warn(file.string() + ": is " + std::to_string(cairo_image_surface_get_width(s)) + "x" +
-             std::to_string(cairo_image_surface_get_height(s)) + " pixels, the game needs " + std::to_string(width) +
-             "x" + std::to_string(height) + "; drawing it instead");
+             std::to_string(cairo_image_surface_get_height(s)) + " pixels, the game needs " +
+             std::to_string(width) + "x" + std::to_string(height) + "; drawing it instead");
     } else {
         // Pictures without an alpha channel load as RGB24; the page and the writer want ARGB32.
         cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -159,8 +159,9 @@ void writePage(const SheetPage& page, const std::vector<cairo_surface_t*>& frame
     cairo_destroy(cr);
     const fs::path dir = root / page.imageSet;
     writePng(sheet, dir / page.texturePath);
-    writeText(sheetPlist(entries, fs::path(page.texturePath).filename().string(), packing.width, packing.height),
-              dir / page.plistPath);
+    writeText(
+        sheetPlist(entries, fs::path(page.texturePath).filename().string(), packing.width, packing.height),
+        dir / page.plistPath);
     cairo_surface_destroy(sheet);
 }
 
@@ -171,8 +172,8 @@ void writePicture(const Picture& picture, const ImageSet& set, const fs::path& r
         cairo_surface_destroy(own);
         return;
     }
-    cairo_surface_t* s =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width * set.scale, picture.height * set.scale);
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width * set.scale,
+                                                    picture.height * set.scale);
     cairo_t* cr = cairo_create(s);
     cairo_scale(cr, set.scale, set.scale);
     drawPicture(cr, picture);
@@ -200,7 +201,8 @@ int main(int argc, char** argv) {
     const std::vector<Picture>& pics = pictures();
     const std::vector<ImageSet>& sets = imageSets();
     // Every frame at every set's scale first, spread over all threads; then pages and pictures.
-    std::vector<std::vector<cairo_surface_t*>> frameArt(sets.size(), std::vector<cairo_surface_t*>(frames.size()));
+    std::vector<std::vector<cairo_surface_t*>> frameArt(sets.size(),
+                                                        std::vector<cairo_surface_t*>(frames.size()));
     parallelFor(frames.size() * sets.size(), [&](size_t i) {
         const size_t set = i / frames.size(), f = i % frames.size();
         frameArt[set][f] = renderFrame(frames[f], sets[set], art);
@@ -235,7 +237,7 @@ int main(int argc, char** argv) {
         }
         return 1;
     }
-    std::printf("verdania-assetgen: %zu frames on %zu pages, %zu pictures in %s\n", unitFrames().size(), pages.size(),
-                pics.size(), root.c_str());
+    std::printf("verdania-assetgen: %zu frames on %zu pages, %zu pictures in %s\n", unitFrames().size(),
+                pages.size(), pics.size(), root.c_str());
     return 0;
 }

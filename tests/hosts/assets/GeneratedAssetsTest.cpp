@@ -146,8 +146,8 @@ TEST(GeneratedAssets, EverySheetPageHoldsItsFramesInsideItsTexture) {
         }
         for (size_t i = 0; i < placed.size(); ++i) {
             for (size_t j = i + 1; j < placed.size(); ++j) {
-                EXPECT_FALSE(overlap(placed[i], placed[j])) << unitFrames()[page.frames[i]].name << " and "
-                                                            << unitFrames()[page.frames[j]].name;
+                EXPECT_FALSE(overlap(placed[i], placed[j]))
+                    << unitFrames()[page.frames[i]].name << " and " << unitFrames()[page.frames[j]].name;
             }
         }
     }
@@ -174,21 +174,51 @@ struct NamedCell {
     int w, h;
 };
 const NamedCell kRequestedFrames[] = {
-    {"ten01_01.png", 64, 64},           {"ten04_17.png", 64, 64},           {"ten01_13.png", 64, 64},
-    {"ten_r02_16.png", 64, 64},         {"ten_r01_e1.png", 64, 64},         {"ten_r01_e2.png", 64, 64},
-    {"tamatukuri01a_17.png", 64, 64},   {"tamatukuri04a_29.png", 64, 64},   {"tamatukuri01a_30.png", 64, 64},
-    {"tamatukuri01a_31.png", 64, 64},   {"thirteen03a_33.png", 64, 64},     {"zusi08a_33.png", 128, 128},
-    {"zusi01a_17.png", 128, 128},       {"gamou08a_41.png", 128, 128},      {"gamou05a_14.png", 128, 128},
-    {"hana01_01.png", 64, 64},          {"hana01_20.png", 64, 64},          {"konohana01_31.png", 64, 64},
-    {"konohana01_40.png", 64, 64},      {"konohana01_05.png", 64, 64},      {"ngk04_07.png", 128, 128},
-    {"ngk01_06.png", 128, 128},         {"nawate04_21.png", 64, 64},        {"nawate03_15.png", 64, 64},
-    {"nawate02_16.png", 64, 64},        {"nawate01_14.png", 64, 64},        {"koboreguchi04_21.png", 128, 128},
-    {"koboreguchi02_16.png", 128, 128}, {"effe_03.png", 64, 64},            {"effe_04.png", 64, 64},
-    {"effe_l01.png", 64, 64},           {"sumi01_01.png", 64, 64},          {"sumi01_22.png", 64, 64},
-    {"sumi01_34.png", 64, 64},          {"suita01_12.png", 64, 64},         {"dainichi01_24.png", 128, 128},
-    {"nakamozu01_19.png", 128, 128},    {"taniyon01a_02.png", 256, 256},    {"taniyon01b_10.png", 256, 256},
-    {"tondabayashi01_08.png", 256, 256}, {"tutenkaku01.png", 256, 512},      {"guransyato01_07.png", 256, 512},
-    {"marubiru01a_05.png", 256, 512},   {"marubiru01a_09.png", 256, 256},   {"marubiru01b_06.png", 256, 512},
+    {"ten01_01.png", 64, 64},
+    {"ten04_17.png", 64, 64},
+    {"ten01_13.png", 64, 64},
+    {"ten_r02_16.png", 64, 64},
+    {"ten_r01_e1.png", 64, 64},
+    {"ten_r01_e2.png", 64, 64},
+    {"tamatukuri01a_17.png", 64, 64},
+    {"tamatukuri04a_29.png", 64, 64},
+    {"tamatukuri01a_30.png", 64, 64},
+    {"tamatukuri01a_31.png", 64, 64},
+    {"thirteen03a_33.png", 64, 64},
+    {"zusi08a_33.png", 128, 128},
+    {"zusi01a_17.png", 128, 128},
+    {"gamou08a_41.png", 128, 128},
+    {"gamou05a_14.png", 128, 128},
+    {"hana01_01.png", 64, 64},
+    {"hana01_20.png", 64, 64},
+    {"konohana01_31.png", 64, 64},
+    {"konohana01_40.png", 64, 64},
+    {"konohana01_05.png", 64, 64},
+    {"ngk04_07.png", 128, 128},
+    {"ngk01_06.png", 128, 128},
+    {"nawate04_21.png", 64, 64},
+    {"nawate03_15.png", 64, 64},
+    {"nawate02_16.png", 64, 64},
+    {"nawate01_14.png", 64, 64},
+    {"koboreguchi04_21.png", 128, 128},
+    {"koboreguchi02_16.png", 128, 128},
+    {"effe_03.png", 64, 64},
+    {"effe_04.png", 64, 64},
+    {"effe_l01.png", 64, 64},
+    {"sumi01_01.png", 64, 64},
+    {"sumi01_22.png", 64, 64},
+    {"sumi01_34.png", 64, 64},
+    {"suita01_12.png", 64, 64},
+    {"dainichi01_24.png", 128, 128},
+    {"nakamozu01_19.png", 128, 128},
+    {"taniyon01a_02.png", 256, 256},
+    {"taniyon01b_10.png", 256, 256},
+    {"tondabayashi01_08.png", 256, 256},
+    {"tutenkaku01.png", 256, 512},
+    {"guransyato01_07.png", 256, 512},
+    {"marubiru01a_05.png", 256, 512},
+    {"marubiru01a_09.png", 256, 256},
+    {"marubiru01b_06.png", 256, 512},
 };
 
 TEST(GeneratedAssets, FramesTheUnitsComposeExistWithTheirCellSize) {
@@ -313,13 +343,14 @@ TEST(GeneratedAssets, HandMadeArtOfTheRightSizeReplacesTheDrawing) {
     solidPng(art.path() + "imageSD/frames/effe_04.png", 64, 64, 0x0000ffff);
     solidPng(art.path() + "imageSD/frames/effe_03.png", 10, 10, 0x00ff00ff);
     const std::string log = out.path() + "log.txt";
-    const std::string command = std::string(VERDANIA_BINARY_DIR) + "/tools/assetgen/verdania-assetgen " + out.path() +
-                                "res " + art.path() + " > " + log + " 2>&1";
+    const std::string command = std::string(VERDANIA_BINARY_DIR) + "/tools/assetgen/verdania-assetgen " +
+                                out.path() + "res " + art.path() + " > " + log + " 2>&1";
     ASSERT_EQ(std::system(command.c_str()), 0);
     const std::string res = out.path() + "res/";
 
     EXPECT_EQ(pixelAt(res + "imageSD/image/font_icons.png", 5, 5), 0xff0000ffu);
-    EXPECT_NE(pixelAt(res + "imageHD/image/font_icons.png", 40, 20), 0xff0000ffu) << "only the set it was put in";
+    EXPECT_NE(pixelAt(res + "imageHD/image/font_icons.png", 40, 20), 0xff0000ffu)
+        << "only the set it was put in";
 
     const SheetFile sheet = readSheet(res + "imageSD/image/UnitsPacking/verdania_chara01.plist");
     ASSERT_TRUE(sheet.ok);
