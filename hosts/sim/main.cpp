@@ -1,6 +1,8 @@
 // verdania-sim: the headless runner. Boots the engine with the null renderer and runs a subcommand;
 // with none (or "app") it launches the game as a device would and steps it for a number of frames,
-// printing each change of the screen flow; "engine" steps an empty scene to show the engine is up.
+// printing each change of the screen flow; "engine" steps an empty scene to show the engine is up;
+// "world" runs a stage's world with no player as fast as it can and prints its population by minute.
+#include "engine/audio/RecordingAudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -8,13 +10,19 @@
 #include "game/app/AppDelegate.h"
 #include "game/app/CUtil.h"
 #include "game/app/VerdaniaApp.h"
+#include "game/data/CSaveData.h"
+#include "game/play/CStageRun.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +60,16 @@ int runEngine(const std::vector<std::string>& args) {
     std::printf("verdania-sim: engine up, %ld frames\n", frames);
     director->reset();
     return 0;
+}
+
+/// Reads a whole number from 0 to `max`; false on anything else.
+bool parseBounded(std::string_view text, long max, int& out) {
+    long value = 0;
+    if (!parseCount(text, value) || value > max) {
+        return false;
+    }
+    out = static_cast<int>(value);
+    return true;
 }
 
 /// Reads "HOUR,WEEKDAY" (0-23, 0-6); false on anything else.
@@ -107,6 +125,14 @@ private:
     std::string m_path;
 };
 
+/// The resource folders to search: the ones given, else the build's generated folder and assets/.
+std::vector<std::string> resourceRoots(std::vector<std::string> given) {
+    if (given.empty()) {
+        given = {VERDANIA_SIM_GENERATED_RESOURCES, VERDANIA_SIM_AUTHORED_ASSETS};
+    }
+    return given;
+}
+
 int runApp(const std::vector<std::string>& args) {
     long frames = 60;
     long seed = 0;
@@ -131,12 +157,8 @@ int runApp(const std::vector<std::string>& args) {
             return 2;
         }
     }
-    if (roots.empty()) {
-        roots = {VERDANIA_SIM_GENERATED_RESOURCES, VERDANIA_SIM_AUTHORED_ASSETS};
-    }
-
     ScratchSaveFolder saveFolder;
-    eng::FileUtils::getInstance()->setSearchPaths(roots);
+    eng::FileUtils::getInstance()->setSearchPaths(resourceRoots(roots));
     if (seeded) {
         Verdania::CUtil::SeedRand(seed);
     } else {
@@ -169,6 +191,166 @@ int runApp(const std::vector<std::string>& args) {
     return 0;
 }
 
+/// One table row: the minute, then the census columns, padded to the header's widths or joined by
+/// commas.
+std::string censusRow(const std::string& first, const Verdania::CStageRun::Census& counts, bool csv) {
+    const auto& names = Verdania::CStageRun::ColumnNames();
+    std::string row = csv ? first : std::string(std::max<size_t>(6, first.size()) - first.size(), ' ') + first;
+    for (size_t i = 0; i < counts.size(); ++i) {
+        const std::string value = std::to_string(counts[i]);
+        if (csv) {
+            row += "," + value;
+        } else {
+            const size_t width = std::max<size_t>(std::strlen(names[i]), 6);
+            row += std::string(width + 1 - std::min(width, value.size()), ' ') + value;
+        }
+    }
+    return row;
+}
+
+std::string censusHeader(bool csv) {
+    const auto& names = Verdania::CStageRun::ColumnNames();
+    std::string row = "minute";
+    for (const char* name : names) {
+        const size_t width = std::max<size_t>(std::strlen(name), 6);
+        row += csv ? std::string(",") + name : std::string(width + 1 - std::strlen(name), ' ') + name;
+    }
+    return row;
+}
+
+int runWorld(const std::vector<std::string>& args) {
+    int stage = -1;
+    long minutes = -1;
+    long seed = 0;
+    bool seeded = false;
+    // Noon on a Sunday and a fresh save's forest power unless told otherwise, so runs repeat exactly.
+    int hour = 12;
+    int wday = 0;
+    int power = 0;
+    std::string csvPath;
+    std::vector<std::string> roots;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const bool hasValue = i + 1 < args.size();
+        const std::string_view value = hasValue ? std::string_view(args[i + 1]) : std::string_view();
+        if (args[i] == "--stage" && hasValue && parseBounded(value, 9999, stage)) {
+            ++i;
+        } else if (args[i] == "--minutes" && hasValue && parseCount(value, minutes)) {
+            ++i;
+        } else if (args[i] == "--seed" && hasValue && parseSeed(value, seed)) {
+            seeded = true;
+            ++i;
+        } else if (args[i] == "--hour" && hasValue && parseBounded(value, 23, hour)) {
+            ++i;
+        } else if (args[i] == "--weekday" && hasValue && parseBounded(value, 6, wday)) {
+            ++i;
+        } else if (args[i] == "--power" && hasValue &&
+                   parseBounded(value, Verdania::CSaveData::kMaxMoriPow, power)) {
+            ++i;
+        } else if (args[i] == "--csv" && hasValue) {
+            csvPath = args[++i];
+        } else if (args[i] == "--resources" && hasValue) {
+            roots.push_back(args[++i]);
+        } else {
+            std::fprintf(stderr, "verdania-sim: unknown or malformed option '%s'\n", args[i].c_str());
+            return 2;
+        }
+    }
+    if (stage < 0 || minutes < 0) {
+        std::fprintf(stderr, "verdania-sim: world needs --stage N and --minutes M\n");
+        return 2;
+    }
+
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    files->setSearchPaths(resourceRoots(roots));
+    files->setSearchResolutionsOrder({"imageHD"});
+    const std::string schedule = "stage/stage" + std::to_string(stage) + ".dat";
+    const std::string starts = "stage/stage_s" + std::to_string(stage) + ".dat";
+    if (!files->isFileExist(schedule) && !files->isFileExist(starts)) {
+        std::fprintf(stderr, "verdania-sim: stage %d has neither %s nor %s in the resource folders\n", stage,
+                     schedule.c_str(), starts.c_str());
+        return 2;
+    }
+    // Opened before the run so a long run never ends in an unwritable file.
+    FILE* csv = nullptr;
+    if (!csvPath.empty()) {
+        csv = std::fopen(csvPath.c_str(), "w");
+        if (csv == nullptr) {
+            std::fprintf(stderr, "verdania-sim: cannot write '%s': %s\n", csvPath.c_str(), std::strerror(errno));
+            return 1;
+        }
+    }
+
+    ScratchSaveFolder saveFolder;
+    if (seeded) {
+        Verdania::CUtil::SeedRand(seed);
+    } else {
+        Verdania::CUtil::ResetRand();
+    }
+    Verdania::CUtil::SetFixedClock(hour, wday);
+    eng::Director* director = eng::Director::getInstance();
+    // The reference device's layout, as the game's launch sets it up.
+    director->getView().setFrameSize(eng::Size(1280, 800));
+    director->getView().setDesignResolutionSize(960, 544, eng::ResolutionPolicy::FIXED_WIDTH);
+    director->setContentScaleFactor(2.0f);
+    auto audio = std::make_unique<eng::RecordingAudioEngine>();
+    eng::RecordingAudioEngine* sounds = audio.get();
+    eng::AudioEngine::setInstance(std::move(audio));
+
+    Verdania::CStageRun::StartUp();
+    Verdania::CSaveData::SetMoriPow(power);
+    Verdania::CStageRun run;
+    if (!run.Begin(stage)) {
+        std::fprintf(stderr, "verdania-sim: the world of stage %d could not be built\n", stage);
+        if (csv != nullptr) {
+            std::fclose(csv);
+        }
+        return 1;
+    }
+
+    std::printf("%s\n", censusHeader(false).c_str());
+    std::printf("%s\n", censusRow("0", run.TakeCensus(), false).c_str());
+    if (csv != nullptr) {
+        std::fprintf(csv, "%s\n%s\n", censusHeader(true).c_str(), censusRow("0", run.TakeCensus(), true).c_str());
+    }
+    const auto started = std::chrono::steady_clock::now();
+    for (long minute = 1; minute <= minutes; ++minute) {
+        for (int frame = 0; frame < Verdania::CStageRun::kFramesPerMinute; ++frame) {
+            run.StepFrame();
+        }
+        // Nobody listens to the sounds; the recording is dropped so a long run stays small.
+        sounds->clearCalls();
+        const Verdania::CStageRun::Census counts = run.TakeCensus();
+        std::printf("%s\n", censusRow(std::to_string(minute), counts, false).c_str());
+        if (csv != nullptr) {
+            std::fprintf(csv, "%s\n", censusRow(std::to_string(minute), counts, true).c_str());
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    bool written = true;
+    if (csv != nullptr) {
+        written = std::fclose(csv) == 0;
+    }
+
+    const Verdania::CStageRun::Census counts = run.TakeCensus();
+    const auto& names = Verdania::CStageRun::ColumnNames();
+    std::string final = "final:";
+    for (size_t i = 0; i < counts.size(); ++i) {
+        final += std::string(i == 0 ? " " : ", ") + names[i] + " " + std::to_string(counts[i]);
+    }
+    std::printf("%s\n", final.c_str());
+    std::printf("ticks: %ld in %.3f s, %.0f ticks/s\n", run.GetFrames(), seconds,
+                seconds > 0.0 ? static_cast<double>(run.GetFrames()) / seconds : 0.0);
+    std::printf("hash: %016llx\n", static_cast<unsigned long long>(run.StateHash()));
+    run.End();
+    director->reset();
+    Verdania::ReleasemUtil();
+    if (!written) {
+        std::fprintf(stderr, "verdania-sim: writing '%s' failed\n", csvPath.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 struct Command {
     const char* name;
     std::function<int(const std::vector<std::string>&)> run;
@@ -179,6 +361,7 @@ const std::vector<Command>& commands() {
     static const std::vector<Command> list = {
         {"app", runApp},
         {"engine", runEngine},
+        {"world", runWorld},
     };
     return list;
 }

@@ -1,0 +1,251 @@
+// A stage's world run headless: start-up, the mission screen's clock, the census and the state hash.
+#include "game/play/CStageRun.h"
+
+#include "engine/base/Ref.h"
+#include "engine/director/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Scene.h"
+#include "engine/textures/SpriteFrameCache.h"
+#include "game/app/CUtil.h"
+#include "game/app/Korvel_SoundManager.h"
+#include "game/data/CLoadStage.h"
+#include "game/data/CSaveData.h"
+#include "game/data/CharPara.h"
+#include "game/play/CGodZap.h"
+#include "game/play/CMissionEnd.h"
+#include "game/world/CUnitBase.h"
+#include "game/world/CUnitCreate.h"
+#include "game/world/CUnitList.h"
+#include "game/world/CUnitRender.h"
+
+#include <bit>
+
+namespace Verdania {
+
+namespace {
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+// The census columns that are list sizes, in table order; the forest power follows them.
+struct ListColumn {
+    const char* mpName;
+    CUnitList* CUtil::*mpList;
+};
+constexpr ListColumn kListColumns[] = {
+    {"seeds", &CUtil::mpSeedList},           {"eggs", &CUtil::mpEggList},
+    {"Hana", &CUtil::mpHanaList},            {"Konohana", &CUtil::mpKonohanaList},
+    {"NGK", &CUtil::mpNGKList},              {"Nawate", &CUtil::mpNawateList},
+    {"Koboreguchi", &CUtil::mpKoboreguchiList}, {"Ten", &CUtil::mpTenList},
+    {"TenRed", &CUtil::mpTenRedList},        {"Thirteen", &CUtil::mpThirteenList},
+    {"Gamou", &CUtil::mpGamouList},          {"Tamatukuri", &CUtil::mpTamatukuriList},
+    {"Zusi", &CUtil::mpZusiList},            {"withered", &CUtil::mpKareList},
+    {"corpses", &CUtil::mpShitaiList},       {"nutrients", &CUtil::mpYoubunList},
+    {"machines", &CUtil::mpEnemyList},
+};
+static_assert(std::size(kListColumns) + 1 == CStageRun::kColumnCount);
+
+// Every list a unit can be in between two frames, in the world's stepping order.
+constexpr CUnitList* CUtil::*kHashedLists[] = {
+    &CUtil::mpEffectList,   &CUtil::mpTamaList,      &CUtil::mpSeedList,        &CUtil::mpEggList,
+    &CUtil::mpKareList,     &CUtil::mpShitaiList,    &CUtil::mpYoubunList,      &CUtil::mpHanaList,
+    &CUtil::mpKonohanaList, &CUtil::mpNGKList,       &CUtil::mpNawateList,      &CUtil::mpKoboreguchiList,
+    &CUtil::mpTenList,      &CUtil::mpTenRedList,    &CUtil::mpThirteenList,    &CUtil::mpGamouList,
+    &CUtil::mpTamatukuriList, &CUtil::mpZusiList,    &CUtil::mpEnemyList,       &CUtil::mpTempSeedList,
+    &CUtil::mpTempEggList,  &CUtil::mpTempEnemyList, &CUtil::mpOffList,
+};
+
+// The high-resolution unit sheets the game loads behind its loading animation.
+constexpr const char* kUnitSheets[] = {
+    "image/UnitsPacking/01.plist", "image/UnitsPacking/02.plist", "image/UnitsPacking/03.plist",
+    "image/UnitsPacking/04.plist", "image/UnitsPacking/05.plist", "image/UnitsPacking/06.plist",
+    "image/UnitsPacking/07.plist", "image/UnitsPacking/08.plist",
+};
+
+// 64-bit FNV-1a: small, fixed and the same on every machine, which is all a state hash needs.
+class StateHasher {
+public:
+    void Add(uint32_t value) {
+        for (int i = 0; i < 4; ++i) {
+            m_hash = (m_hash ^ ((value >> (8 * i)) & 0xffu)) * 0x100000001b3ull;
+        }
+    }
+    void Add(int value) { Add(static_cast<uint32_t>(value)); }
+    // Floats by their bits: a world that differs in the last bit is a different world.
+    void Add(float value) { Add(std::bit_cast<uint32_t>(value)); }
+    uint64_t Value() const { return m_hash; }
+
+private:
+    uint64_t m_hash = 0xcbf29ce484222325ull;
+};
+
+void DeleteZaps(std::vector<CGodZap*>& zaps) {
+    for (CGodZap* zap : zaps) {
+        delete zap;
+    }
+    zaps.clear();
+}
+
+} // namespace
+
+CStageRun::~CStageRun() { End(); }
+
+void CStageRun::StartUp() {
+    if (GetGLUnitCreate()->ListsCreated()) {
+        return;
+    }
+    InitmChar();
+    getMyChar()->LoadParams();
+    InitmUtil();
+    GetGLUnitCreate()->CreateUnitLists();
+    InitMyMissionEnd();
+    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
+    for (const char* sheet : kUnitSheets) {
+        // Without the generated pictures units fall back to empty sprites and live just the same.
+        if (eng::FileUtils::getInstance()->isFileExist(sheet)) {
+            frames->addSpriteFramesWithFile(sheet);
+        }
+    }
+}
+
+const std::array<const char*, CStageRun::kColumnCount>& CStageRun::ColumnNames() {
+    static const std::array<const char*, kColumnCount> names = [] {
+        std::array<const char*, kColumnCount> n{};
+        for (size_t i = 0; i < std::size(kListColumns); ++i) {
+            n[i] = kListColumns[i].mpName;
+        }
+        n[kColumnCount - 1] = "power";
+        return n;
+    }();
+    return names;
+}
+
+bool CStageRun::Begin(int stage) {
+    End();
+    CUtil* util = getMyUtil();
+    util->init();
+    util->ReleaseAllLists();
+    util->mpOffList->Destroy();
+    util->setTimer(0);
+    mfFrameTimer = 0.0f;
+    miFrames = 0;
+    miWarnings = 0;
+
+    mpScene = eng::Scene::create();
+    if (mpScene == nullptr) {
+        return false;
+    }
+    mpScene->retain();
+    CLoadStage::SetStageNum(stage);
+    mpWorld = CUnitRender::create();
+    if (mpWorld == nullptr) {
+        End();
+        return false;
+    }
+    mpWorld->miStage = stage;
+    mpScene->addChild(mpWorld);
+    // The world stands where the arena puts it in play: inside a running scene, so that the units'
+    // own actions (damage flashes) run and end.
+    mpScene->onEnter();
+    eng::AutoreleasePool::instance().clear();
+    return true;
+}
+
+void CStageRun::StepFrame() {
+    if (mpWorld == nullptr) {
+        return;
+    }
+    CUtil* util = getMyUtil();
+    mfFrameTimer += kFrameSeconds * 60.0f * util->mfGameSpeed;
+    util->setTimer(static_cast<int>(mfFrameTimer));
+    Korvel_SoundManager::ResetSoundEffectsNum();
+    mpWorld->update(kFrameSeconds * util->mfGameSpeed);
+    // No screen shows the warning banner; the request is taken off as the mission screen would.
+    if (util->mbWarningRequest) {
+        util->mbWarningRequest = false;
+        ++miWarnings;
+    }
+    eng::Director* director = eng::Director::getInstance();
+    director->getScheduler().update(kFrameSeconds);
+    director->getActionManager().update(kFrameSeconds);
+    eng::AutoreleasePool::instance().clear();
+    ++miFrames;
+}
+
+void CStageRun::End() {
+    if (mpScene == nullptr) {
+        return;
+    }
+    CUtil* util = getMyUtil();
+    // The world frees every unit with it: the lists must let go first.
+    util->ReleaseAllLists();
+    util->mpOffList->Destroy();
+    DeleteZaps(util->mvZaps);
+    DeleteZaps(util->mvZapRequests);
+    CUnitList::ZapCount = 0;
+    if (mpScene->isRunning()) {
+        mpScene->onExit();
+    }
+    mpScene->removeAllChildrenWithCleanup(true);
+    ENG_SAFE_RELEASE_NULL(mpScene);
+    mpWorld = nullptr;
+    eng::AutoreleasePool::instance().clear();
+}
+
+CStageRun::Census CStageRun::TakeCensus() const {
+    const CUtil* util = getMyUtil();
+    Census counts{};
+    for (size_t i = 0; i < std::size(kListColumns); ++i) {
+        const CUnitList* list = util->*kListColumns[i].mpList;
+        counts[i] = list != nullptr ? list->GetCount() : 0;
+    }
+    counts[kColumnCount - 1] = CSaveData::GetMoriPow();
+    return counts;
+}
+
+uint64_t CStageRun::StateHash() const {
+    const CUtil* util = getMyUtil();
+    StateHasher h;
+    h.Add(util->getTimer());
+    h.Add(CSaveData::GetMoriPow());
+    for (CUnitList* CUtil::*member : kHashedLists) {
+        const CUnitList* list = util->*member;
+        if (list == nullptr) {
+            h.Add(-1);
+            continue;
+        }
+        // The size marks where one list ends, so a unit moved to the next list changes the hash.
+        h.Add(list->GetCount());
+        for (const CUnitBase* u : *list) {
+            h.Add(u->miKindOne);
+            h.Add(u->miKindTwo);
+            h.Add(u->miAshu);
+            h.Add(u->miAlive);
+            h.Add(u->miUnitState);
+            h.Add(u->miAnimMode);
+            h.Add(u->miAnimIndex);
+            h.Add(u->mfLife);
+            h.Add(u->mfLifeMax);
+            h.Add(u->mfX);
+            h.Add(u->mfY);
+            h.Add(u->mfZ);
+            h.Add(u->mfAngle);
+            h.Add(u->mfVX);
+            h.Add(u->mfVY);
+            h.Add(u->mfVZ);
+            h.Add(u->mfSpeed);
+            h.Add(u->mfScale);
+            h.Add(u->miBlueFood);
+            h.Add(u->miRedFood);
+            h.Add(u->miDamaged);
+            h.Add(u->miAliveCount);
+            h.Add(u->mfAliveTime);
+            h.Add(u->miUnitStateCount);
+            h.Add(u->mfUnitStateTime);
+            h.Add(u->miAnimCount);
+            h.Add(u->mfAnimTime);
+        }
+    }
+    return h.Value();
+}
+
+} // namespace Verdania
