@@ -32,26 +32,34 @@ struct ListColumn {
     CUnitList* CUtil::*mpList;
 };
 constexpr ListColumn kListColumns[] = {
-    {"seeds", &CUtil::mpSeedList},           {"eggs", &CUtil::mpEggList},
-    {"Hana", &CUtil::mpHanaList},            {"Konohana", &CUtil::mpKonohanaList},
-    {"NGK", &CUtil::mpNGKList},              {"Nawate", &CUtil::mpNawateList},
-    {"Koboreguchi", &CUtil::mpKoboreguchiList}, {"Ten", &CUtil::mpTenList},
-    {"TenRed", &CUtil::mpTenRedList},        {"Thirteen", &CUtil::mpThirteenList},
-    {"Gamou", &CUtil::mpGamouList},          {"Tamatukuri", &CUtil::mpTamatukuriList},
-    {"Zusi", &CUtil::mpZusiList},            {"withered", &CUtil::mpKareList},
-    {"corpses", &CUtil::mpShitaiList},       {"nutrients", &CUtil::mpYoubunList},
+    {"seeds", &CUtil::mpSeedList},
+    {"eggs", &CUtil::mpEggList},
+    {"Hana", &CUtil::mpHanaList},
+    {"Konohana", &CUtil::mpKonohanaList},
+    {"NGK", &CUtil::mpNGKList},
+    {"Nawate", &CUtil::mpNawateList},
+    {"Koboreguchi", &CUtil::mpKoboreguchiList},
+    {"Ten", &CUtil::mpTenList},
+    {"TenRed", &CUtil::mpTenRedList},
+    {"Thirteen", &CUtil::mpThirteenList},
+    {"Gamou", &CUtil::mpGamouList},
+    {"Tamatukuri", &CUtil::mpTamatukuriList},
+    {"Zusi", &CUtil::mpZusiList},
+    {"withered", &CUtil::mpKareList},
+    {"corpses", &CUtil::mpShitaiList},
+    {"nutrients", &CUtil::mpYoubunList},
     {"machines", &CUtil::mpEnemyList},
 };
 static_assert(std::size(kListColumns) + 1 == CStageRun::kColumnCount);
 
 // Every list a unit can be in between two frames, in the world's stepping order.
 constexpr CUnitList* CUtil::*kHashedLists[] = {
-    &CUtil::mpEffectList,   &CUtil::mpTamaList,      &CUtil::mpSeedList,        &CUtil::mpEggList,
-    &CUtil::mpKareList,     &CUtil::mpShitaiList,    &CUtil::mpYoubunList,      &CUtil::mpHanaList,
-    &CUtil::mpKonohanaList, &CUtil::mpNGKList,       &CUtil::mpNawateList,      &CUtil::mpKoboreguchiList,
-    &CUtil::mpTenList,      &CUtil::mpTenRedList,    &CUtil::mpThirteenList,    &CUtil::mpGamouList,
-    &CUtil::mpTamatukuriList, &CUtil::mpZusiList,    &CUtil::mpEnemyList,       &CUtil::mpTempSeedList,
-    &CUtil::mpTempEggList,  &CUtil::mpTempEnemyList, &CUtil::mpOffList,
+    &CUtil::mpEffectList,     &CUtil::mpTamaList,      &CUtil::mpSeedList,     &CUtil::mpEggList,
+    &CUtil::mpKareList,       &CUtil::mpShitaiList,    &CUtil::mpYoubunList,   &CUtil::mpHanaList,
+    &CUtil::mpKonohanaList,   &CUtil::mpNGKList,       &CUtil::mpNawateList,   &CUtil::mpKoboreguchiList,
+    &CUtil::mpTenList,        &CUtil::mpTenRedList,    &CUtil::mpThirteenList, &CUtil::mpGamouList,
+    &CUtil::mpTamatukuriList, &CUtil::mpZusiList,      &CUtil::mpEnemyList,    &CUtil::mpTempSeedList,
+    &CUtil::mpTempEggList,    &CUtil::mpTempEnemyList, &CUtil::mpOffList,
 };
 
 // The high-resolution unit sheets the game loads behind its loading animation.
@@ -87,7 +95,9 @@ void DeleteZaps(std::vector<CGodZap*>& zaps) {
 
 } // namespace
 
-CStageRun::~CStageRun() { End(); }
+CStageRun::~CStageRun() {
+    End();
+}
 
 void CStageRun::StartUp() {
     if (GetGLUnitCreate()->ListsCreated()) {

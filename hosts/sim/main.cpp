@@ -191,31 +191,31 @@ int runApp(const std::vector<std::string>& args) {
     return 0;
 }
 
-/// One table row: the minute, then the census columns, padded to the header's widths or joined by
-/// commas.
-std::string censusRow(const std::string& first, const Verdania::CStageRun::Census& counts, bool csv) {
+/// One line of the population table: the first cell, then one per census column, each right-aligned
+/// to its column's name (at least 6 wide) or, for the CSV, joined by commas.
+std::string censusLine(const std::string& first, const std::vector<std::string>& cells, bool csv) {
     const auto& names = Verdania::CStageRun::ColumnNames();
-    std::string row = csv ? first : std::string(std::max<size_t>(6, first.size()) - first.size(), ' ') + first;
-    for (size_t i = 0; i < counts.size(); ++i) {
-        const std::string value = std::to_string(counts[i]);
-        if (csv) {
-            row += "," + value;
-        } else {
-            const size_t width = std::max<size_t>(std::strlen(names[i]), 6);
-            row += std::string(width + 1 - std::min(width, value.size()), ' ') + value;
-        }
+    const auto pad = [](const std::string& text, size_t width) {
+        return std::string(width - std::min(width, text.size()), ' ') + text;
+    };
+    std::string line = csv ? first : pad(first, 6);
+    for (size_t i = 0; i < cells.size(); ++i) {
+        line += (csv ? "," : " ") + pad(cells[i], csv ? 0 : std::max<size_t>(std::strlen(names[i]), 6));
     }
-    return row;
+    return line;
 }
 
 std::string censusHeader(bool csv) {
     const auto& names = Verdania::CStageRun::ColumnNames();
-    std::string row = "minute";
-    for (const char* name : names) {
-        const size_t width = std::max<size_t>(std::strlen(name), 6);
-        row += csv ? std::string(",") + name : std::string(width + 1 - std::strlen(name), ' ') + name;
+    return censusLine("minute", std::vector<std::string>(names.begin(), names.end()), csv);
+}
+
+std::string censusRow(long minute, const Verdania::CStageRun::Census& counts, bool csv) {
+    std::vector<std::string> cells;
+    for (int count : counts) {
+        cells.push_back(std::to_string(count));
     }
-    return row;
+    return censusLine(std::to_string(minute), cells, csv);
 }
 
 int runWorld(const std::vector<std::string>& args) {
@@ -275,7 +275,8 @@ int runWorld(const std::vector<std::string>& args) {
     if (!csvPath.empty()) {
         csv = std::fopen(csvPath.c_str(), "w");
         if (csv == nullptr) {
-            std::fprintf(stderr, "verdania-sim: cannot write '%s': %s\n", csvPath.c_str(), std::strerror(errno));
+            std::fprintf(stderr, "verdania-sim: cannot write '%s': %s\n", csvPath.c_str(),
+                         std::strerror(errno));
             return 1;
         }
     }
@@ -308,9 +309,10 @@ int runWorld(const std::vector<std::string>& args) {
     }
 
     std::printf("%s\n", censusHeader(false).c_str());
-    std::printf("%s\n", censusRow("0", run.TakeCensus(), false).c_str());
+    std::printf("%s\n", censusRow(0, run.TakeCensus(), false).c_str());
     if (csv != nullptr) {
-        std::fprintf(csv, "%s\n%s\n", censusHeader(true).c_str(), censusRow("0", run.TakeCensus(), true).c_str());
+        std::fprintf(csv, "%s\n%s\n", censusHeader(true).c_str(),
+                     censusRow(0, run.TakeCensus(), true).c_str());
     }
     const auto started = std::chrono::steady_clock::now();
     for (long minute = 1; minute <= minutes; ++minute) {
@@ -320,9 +322,9 @@ int runWorld(const std::vector<std::string>& args) {
         // Nobody listens to the sounds; the recording is dropped so a long run stays small.
         sounds->clearCalls();
         const Verdania::CStageRun::Census counts = run.TakeCensus();
-        std::printf("%s\n", censusRow(std::to_string(minute), counts, false).c_str());
+        std::printf("%s\n", censusRow(minute, counts, false).c_str());
         if (csv != nullptr) {
-            std::fprintf(csv, "%s\n", censusRow(std::to_string(minute), counts, true).c_str());
+            std::fprintf(csv, "%s\n", censusRow(minute, counts, true).c_str());
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

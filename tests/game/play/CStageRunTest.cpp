@@ -81,10 +81,14 @@ TEST_F(StageRun, HashSeesEveryFieldOfAUnitAndTheClock) {
     CUnitBase* seed = util().mpSeedList->Get(0);
     // Columns: what the player could tell apart, the field changed by its smallest step and put back.
     const std::pair<const char*, float CUnitBase::*> floats[] = {
-        {"x", &CUnitBase::mfX},          {"y", &CUnitBase::mfY},
-        {"height", &CUnitBase::mfZ},     {"life", &CUnitBase::mfLife},
-        {"heading", &CUnitBase::mfAngle}, {"size", &CUnitBase::mfScale},
-        {"alive timer", &CUnitBase::mfAliveTime}, {"state timer", &CUnitBase::mfUnitStateTime},
+        {"x", &CUnitBase::mfX},
+        {"y", &CUnitBase::mfY},
+        {"height", &CUnitBase::mfZ},
+        {"life", &CUnitBase::mfLife},
+        {"heading", &CUnitBase::mfAngle},
+        {"size", &CUnitBase::mfScale},
+        {"alive timer", &CUnitBase::mfAliveTime},
+        {"state timer", &CUnitBase::mfUnitStateTime},
         {"animation timer", &CUnitBase::mfAnimTime},
     };
     for (const auto& [what, field] : floats) {
@@ -95,10 +99,14 @@ TEST_F(StageRun, HashSeesEveryFieldOfAUnitAndTheClock) {
         ASSERT_EQ(first.StateHash(), fresh) << what;
     }
     const std::pair<const char*, int CUnitBase::*> ints[] = {
-        {"alive", &CUnitBase::miAlive},       {"kind", &CUnitBase::miKindTwo},
-        {"species", &CUnitBase::miAshu},      {"blue food", &CUnitBase::miBlueFood},
-        {"red food", &CUnitBase::miRedFood},  {"behaviour", &CUnitBase::miUnitState},
-        {"alive ticks", &CUnitBase::miAliveCount}, {"state ticks", &CUnitBase::miUnitStateCount},
+        {"alive", &CUnitBase::miAlive},
+        {"kind", &CUnitBase::miKindTwo},
+        {"species", &CUnitBase::miAshu},
+        {"blue food", &CUnitBase::miBlueFood},
+        {"red food", &CUnitBase::miRedFood},
+        {"behaviour", &CUnitBase::miUnitState},
+        {"alive ticks", &CUnitBase::miAliveCount},
+        {"state ticks", &CUnitBase::miUnitStateCount},
     };
     for (const auto& [what, field] : ints) {
         const int was = seed->*field;

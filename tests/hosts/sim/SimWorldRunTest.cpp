@@ -64,8 +64,8 @@ protected:
     void TearDown() override { std::filesystem::remove_all(mRoot); }
 
     std::string Resources() const {
-        return "--resources " + mRoot.string() + " --resources " VERDANIA_BINARY_DIR "/resources --resources "
-               VERDANIA_SOURCE_DIR "/assets";
+        return "--resources " + mRoot.string() +
+               " --resources " VERDANIA_BINARY_DIR "/resources --resources " VERDANIA_SOURCE_DIR "/assets";
     }
 
     std::filesystem::path mRoot;
@@ -74,8 +74,9 @@ protected:
 } // namespace
 
 TEST_F(SimWorldRun, SameArgumentsGiveTheSameWorldAndAnotherSeedAnother) {
-    // A big meadow of seeds and eggs: every germination and hatching draws from the generator.
-    const std::string args = "world --stage 27 --minutes 2 --hour 9 --weekday 3";
+    // A big meadow of seeds and eggs, and forest power enough for every variant: each germination and
+    // hatching is a draw from the generator.
+    const std::string args = "world --stage 27 --minutes 2 --hour 9 --weekday 3 --power 60000";
     const simtest::RunResult first = simtest::runSim(args + " --seed 11", false);
     ASSERT_EQ(first.exitCode, 0) << first.output;
     const std::string hash = HashOf(first.output);
@@ -91,7 +92,8 @@ TEST_F(SimWorldRun, SameArgumentsGiveTheSameWorldAndAnotherSeedAnother) {
 
 TEST_F(SimWorldRun, PrintsTheStageStartAndARowPerMinuteAlsoAsCsv) {
     std::ofstream(mRoot / "stage" / "stage901.dat") << "1\n30,400,100,100,\n";
-    std::ofstream(mRoot / "stage" / "stage_s901.dat") << "4\n100,300,40,\n200,300,40,\n300,300,30,\n400,300,33,\n";
+    std::ofstream(mRoot / "stage" / "stage_s901.dat")
+        << "4\n100,300,40,\n200,300,40,\n300,300,30,\n400,300,33,\n";
     const std::string csvPath = (mRoot / "rows.csv").string();
     const simtest::RunResult run =
         simtest::runSim("world --stage 901 --minutes 2 --seed 3 --csv " + csvPath + " " + Resources(), false);
