@@ -133,6 +133,16 @@ std::vector<std::string> resourceRoots(std::vector<std::string> given) {
     return given;
 }
 
+/// The inputs that decide a run: the generator (seeded, or its default sequence) and the local clock.
+void startWorldInputs(bool seeded, long seed, int hour, int wday) {
+    if (seeded) {
+        Verdania::CUtil::SeedRand(seed);
+    } else {
+        Verdania::CUtil::ResetRand();
+    }
+    Verdania::CUtil::SetFixedClock(hour, wday);
+}
+
 int runApp(const std::vector<std::string>& args) {
     long frames = 60;
     long seed = 0;
@@ -159,12 +169,7 @@ int runApp(const std::vector<std::string>& args) {
     }
     ScratchSaveFolder saveFolder;
     eng::FileUtils::getInstance()->setSearchPaths(resourceRoots(roots));
-    if (seeded) {
-        Verdania::CUtil::SeedRand(seed);
-    } else {
-        Verdania::CUtil::ResetRand();
-    }
-    Verdania::CUtil::SetFixedClock(hour, wday);
+    startWorldInputs(seeded, seed, hour, wday);
 
     eng::Director* director = eng::Director::getInstance();
     // The reference device the game lays itself out for.
@@ -282,12 +287,7 @@ int runWorld(const std::vector<std::string>& args) {
     }
 
     ScratchSaveFolder saveFolder;
-    if (seeded) {
-        Verdania::CUtil::SeedRand(seed);
-    } else {
-        Verdania::CUtil::ResetRand();
-    }
-    Verdania::CUtil::SetFixedClock(hour, wday);
+    startWorldInputs(seeded, seed, hour, wday);
     eng::Director* director = eng::Director::getInstance();
     // The reference device's layout, as the game's launch sets it up.
     director->getView().setFrameSize(eng::Size(1280, 800));

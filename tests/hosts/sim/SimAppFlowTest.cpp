@@ -5,27 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <sstream>
 #include <string>
 #include <vector>
-
-namespace {
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-} // namespace
 
 TEST(SimAppFlow, PrintsEachFlowStateChangeWithItsFrame) {
     const simtest::RunResult run = simtest::runSim("--frames 200 --seed 7 --clock 9,3", false);
     ASSERT_EQ(run.exitCode, 0);
-    const std::vector<std::string> lines = Lines(run.output);
+    const std::vector<std::string> lines = simtest::lines(run.output);
     ASSERT_EQ(lines.size(), 7u) << run.output;
     // The first frames are fixed; the splash then shows its logos, start-up takes one frame and the
     // eight sheets one frame each, and the title waits for a player who never comes.

@@ -14,15 +14,6 @@
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(line);
-    }
-    return lines;
-}
-
 std::vector<std::string> Fields(const std::string& line, char separator) {
     std::vector<std::string> fields;
     std::istringstream in(line);
@@ -37,7 +28,7 @@ std::vector<std::string> Fields(const std::string& line, char separator) {
 // The report without its timing line, which is the one part that may differ between equal runs.
 std::string WithoutTiming(const std::string& output) {
     std::string kept;
-    for (const std::string& line : Lines(output)) {
+    for (const std::string& line : simtest::lines(output)) {
         if (line.rfind("ticks: ", 0) != 0) {
             kept += line + "\n";
         }
@@ -46,7 +37,7 @@ std::string WithoutTiming(const std::string& output) {
 }
 
 std::string HashOf(const std::string& output) {
-    for (const std::string& line : Lines(output)) {
+    for (const std::string& line : simtest::lines(output)) {
         if (line.rfind("hash: ", 0) == 0) {
             return line.substr(6);
         }
@@ -98,7 +89,7 @@ TEST_F(SimWorldRun, PrintsTheStageStartAndARowPerMinuteAlsoAsCsv) {
     const simtest::RunResult run =
         simtest::runSim("world --stage 901 --minutes 2 --seed 3 --csv " + csvPath + " " + Resources(), false);
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    const std::vector<std::string> lines = Lines(run.output);
+    const std::vector<std::string> lines = simtest::lines(run.output);
     // Header, minutes 0-2, the final counts, the timing and the hash.
     ASSERT_EQ(lines.size(), 7u) << run.output;
     const std::vector<std::string> header = Fields(lines[0], ' ');
@@ -135,7 +126,7 @@ TEST_F(SimWorldRun, PrintsTheStageStartAndARowPerMinuteAlsoAsCsv) {
     std::ifstream csvFile(csvPath);
     std::stringstream csv;
     csv << csvFile.rdbuf();
-    const std::vector<std::string> rows = Lines(csv.str());
+    const std::vector<std::string> rows = simtest::lines(csv.str());
     ASSERT_EQ(rows.size(), 4u) << csv.str();
     for (size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(Fields(rows[i], ','), Fields(lines[i], ' ')) << "row " << i;
