@@ -7,7 +7,6 @@
 #include "game/units/enemies/CUnitSumi.h"
 #include "game/units/enemies/CUnitSuminoe.h"
 #include "game/units/enemies/CUnitSumiyoshi.h"
-#include "game/world/CUnitList.h"
 
 #include <cstdio>
 
@@ -76,20 +75,8 @@ void CUnitGuransyato::Update(float dt) {
                 } else {
                     m = new CUnitSuminoe(0.0f, 0.0f);
                 }
-                m->miAlive = 1;
-                m->mfScale = 1.0f;
-                m->miKindTwo = 0;
-                m->miUnitState = 0;
-                m->miBlueFood = 0;
-                m->miRedFood = 0;
-                m->miAliveCount = 0;
                 m->mfLife = m->mfLifeMax * 0.5f;
-                m->mfX = mfX - 42.0f;
-                m->mfY = mfY - 42.0f;
-                m->mfZ = 0.0f;
-                m->mfAngle = 0.0f;
-                // The enemy list is being stepped: the new machine joins it at the end of the step.
-                getMyUtil()->mpTempEnemyList->Add(m);
+                Release(m, mfX - 42.0f, mfY - 42.0f, 0.0f);
             }
             IncrementUnitStateCount(dt);
         }

@@ -8,7 +8,6 @@
 #include "game/units/enemies/CUnitSumi.h"
 #include "game/units/lifecycle/CUnitEffect.h"
 #include "game/units/lifecycle/CUnitTama.h"
-#include "game/world/CUnitList.h"
 
 #include <cstdio>
 
@@ -99,25 +98,16 @@ void CUnitMarubiru::Update(float dt) {
                     Korvel_SoundManager::PlaySound(5);
                     RoofSmoke(mfX, mfY, 10, 0.8f);
                     auto* peep = new CUnitSumi(0.0f, 0.0f);
-                    peep->miAlive = 1;
-                    peep->mfScale = 1.0f;
                     peep->miKindOne = 100;
                     peep->mfLife = 50.0f;
                     peep->mfLifeMax = 100.0f;
-                    peep->miKindTwo = 0;
-                    peep->miUnitState = 0;
-                    peep->miBlueFood = 0;
-                    peep->miRedFood = 0;
-                    peep->miAliveCount = 0;
-                    peep->mfX = mfX;
-                    peep->mfY = mfY + 12.0f;
-                    peep->mfZ = -300.0f;
-                    peep->mfVX = static_cast<float>(R() % 50 - 25) / 15.0f;
-                    peep->mfVY = static_cast<float>(R() % 50 - 25) / 15.0f;
+                    // x speed first, then y.
+                    const float vx = static_cast<float>(R() % 50 - 25) / 15.0f;
+                    const float vy = static_cast<float>(R() % 50 - 25) / 15.0f;
+                    peep->mfVX = vx;
+                    peep->mfVY = vy;
                     peep->mfVZ = -4.0f;
-                    peep->mfAngle = 0.0f;
-                    // The enemy list is being stepped: the Peep joins it at the end of the step.
-                    getMyUtil()->mpTempEnemyList->Add(peep);
+                    Release(peep, mfX, mfY + 12.0f, -300.0f);
                 }
             } else if (UnitStateCountEquals(200)) {
                 miAnimIndex = 3;

@@ -78,6 +78,22 @@ bool CUnitTekiBoss::StartAttack() {
     return true;
 }
 
+void CUnitTekiBoss::Release(CUnitTeki* machine, float x, float y, float z) {
+    machine->miAlive = 1;
+    machine->mfScale = 1.0f;
+    machine->miKindTwo = 0;
+    machine->miUnitState = 0;
+    machine->miBlueFood = 0;
+    machine->miRedFood = 0;
+    machine->miAliveCount = 0;
+    machine->mfX = x;
+    machine->mfY = y;
+    machine->mfZ = z;
+    machine->mfAngle = 0.0f;
+    // The enemy list is being stepped: the new machine joins it at the end of the step.
+    getMyUtil()->mpTempEnemyList->Add(machine);
+}
+
 void CUnitTekiBoss::FinishTick(float dt, float shadowDY) {
     WrapAngles();
     MoveAlongHeading(dt);

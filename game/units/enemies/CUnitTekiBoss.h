@@ -28,6 +28,9 @@ protected:
     /// True (and state 2, facing the victim) when an idle boss standing on the ground starts an attack
     /// on its living animal or plant victim, a chance of one in 200 per tick.
     bool StartAttack();
+    /// Sends out a machine just built at (0, 0): fresh (alive, scale 1, state 0, no food, age 0), at
+    /// (x, y) and height z facing angle 0, joining the enemy list at the end of the step.
+    static void Release(CUnitTeki* machine, float x, float y, float z);
     /// The end of every boss tick: headings wrapped, (no) walking, clocks, picture, and the shadow at
     /// (x, y + shadowDY).
     void FinishTick(float dt, float shadowDY);
