@@ -14,7 +14,7 @@ const uint32_t kOrchardFruit[] = {0xe83a2a, 0x4a6ae8, 0xa03ac8, 0xf0b020};
 const uint32_t kGreenroofLeaves[] = {0x3fa83a, 0x6ac84a, 0x2a8a5a, 0x8ab83a};
 const uint32_t kPalmLeaves[] = {0x4cb83e, 0x3a9a70, 0x8ac43a, 0x2a8a3a};
 const uint32_t kPalmSpores[] = {0xfff07a, 0xff9ad8, 0x9af0ff, 0xc0ff7a};
-const uint32_t kTrenchBody[] = {0x8a6a3a, 0xd8502a, 0x4ab84a, 0x6a7a3a};
+const uint32_t kTrenchBody[] = {0xa8406a, 0xe0582a, 0x4ab84a, 0x6a7a3a};
 
 // Green fading to dry brown as t goes from 0 to 1.
 Rgb dry(Rgb leaf, double t) {
