@@ -1,5 +1,6 @@
 // The root scene's screen flow, driven through the launch callback and the director one frame at a
-// time, with stand-in screens told what to answer.
+// time: the splash and the title run as a player sees them (taps through the dispatcher), the later
+// screens are stand-ins told what to answer.
 #include "game/app/VerdaniaApp.h"
 #include "game/app/AppDelegate.h"
 #include "game/app/CUtil.h"
@@ -17,8 +18,10 @@
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Menu.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/Texture2D.h"
 #include "engine/textures/TextureCache.h"
@@ -69,7 +72,7 @@ protected:
         mFolder.write("res/imageHD/image/bsk_frame_left_0.png", TinyPng(256, 544));
         eng::FileUtils::destroyInstance();
         eng::FileUtils::getInstance()->setSearchPaths(
-            {mFolder.path() + "res", VERDANIA_SOURCE_DIR "/assets"});
+            {mFolder.path() + "res", VERDANIA_BINARY_DIR "/resources", VERDANIA_SOURCE_DIR "/assets"});
         setenv("VERDANIA_WRITABLE_PATH", (mFolder.path() + "save").c_str(), 1);
 
         auto audio = std::make_unique<eng::RecordingAudioEngine>();
@@ -98,20 +101,43 @@ protected:
         }
     }
 
+    // Steps until the splash has shown its three logos; start-up runs in the frame they end.
+    void FinishLogos() {
+        ASSERT_NE(mpApp->mpSplash, nullptr);
+        for (int frame = 0; frame < 1000 && !mpApp->mpSplash->StepSplash(); ++frame) {
+            Step();
+        }
+        ASSERT_TRUE(mpApp->mpSplash->StepSplash());
+    }
+
+    // Steps until the flow is in the state, at most `frames` frames.
+    void StepUntil(int state, int frames = 1000) {
+        for (int frame = 0; frame < frames && mpApp->GetAppState() != state; ++frame) {
+            Step();
+        }
+        ASSERT_EQ(mpApp->GetAppState(), state);
+    }
+
+    // A finger down and up on the centre of a node.
+    static void Tap(const eng::Node* node) {
+        const eng::Size size = node->getContentSize();
+        const eng::Vec2 at = node->convertToWorldSpace(eng::Vec2(size.width / 2, size.height / 2));
+        eng::EventDispatcher::getInstance().dispatchTouchesBegan({{1, at}});
+        eng::EventDispatcher::getInstance().dispatchTouchesEnded({{1, at}});
+    }
+
     // Runs the splash to its end and through start-up and sheet loading, up to the title screen.
     void RunToTitle() {
         Step(2);
-        mpApp->mpSplash->miStepAnswer = 1;
-        while (mpApp->GetAppState() != VerdaniaApp::kStateTitle) {
-            Step();
-        }
+        FinishLogos();
+        StepUntil(VerdaniaApp::kStateTitle);
     }
 
     void RunToStageSelect() {
         RunToTitle();
-        mpApp->mpTitle->miStepAnswer = 1;
-        Step(2);
-        ASSERT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateChallenge);
+        Step(30); // the title fades in
+        Tap(mpApp->mpTitle->GetButtonMenu()->getChildByTag(CTitleScene::kStartTag));
+        StepUntil(VerdaniaApp::kStateChallenge, 120);
     }
 
     bool HasChild(eng::Node* node) const {
@@ -156,8 +182,7 @@ TEST_F(ScreenFlowTest, FirstFramesBuildTheSplashIdleOnceThenUpdateIt) {
     ASSERT_NE(mpApp->mpSplash, nullptr);
     ASSERT_NE(mpApp->mpLoadingSprite, nullptr);
     EXPECT_TRUE(HasChild(mpApp->mpSplash));
-    EXPECT_EQ(mpApp->mpSplash->miPrepareCount, 1);
-    EXPECT_EQ(mpApp->mpSplash->miUpdateCount, 0);
+    EXPECT_EQ(mpApp->mpSplash->GetSplashState(), CSplashScene::kFadeIn); // prepared, not yet stepped
     EXPECT_FALSE(mpApp->mpLoadingSprite->isVisible());
     EXPECT_FLOAT_EQ(mpApp->mLoadingRect.size.width, 147.0f);
     EXPECT_FLOAT_EQ(mpApp->mpLoadingSprite->getTextureRect().size.width, 147.0f);
@@ -170,10 +195,10 @@ TEST_F(ScreenFlowTest, FirstFramesBuildTheSplashIdleOnceThenUpdateIt) {
 
     Step();
     EXPECT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateSplash);
-    EXPECT_EQ(mpApp->mpSplash->miUpdateCount, 0);
+    EXPECT_EQ(mpApp->mpSplash->GetSplashState(), CSplashScene::kFadeIn);
 
     Step();
-    EXPECT_EQ(mpApp->mpSplash->miUpdateCount, 1);
+    EXPECT_EQ(mpApp->mpSplash->GetSplashState(), CSplashScene::kWait); // the first logo fades in
     EXPECT_FALSE(mpApp->mpLoadingSprite->isVisible()); // the logos are not over yet
 }
 
@@ -185,8 +210,7 @@ TEST_F(ScreenFlowTest, SheetsLoadOnePerFrameThenTheMarginArrives) {
         SetUp();
         mpApp->setQuality(set[0]);
         Step(3);
-        mpApp->mpSplash->miStepAnswer = 1;
-        Step(); // start-up runs in this frame and shows the loading animation
+        FinishLogos(); // start-up runs in the frame the logos end and shows the loading animation
         ASSERT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateSplash);
         EXPECT_TRUE(mpApp->mpLoadingSprite->isVisible());
         EXPECT_EQ(static_cast<int>(mpApp->mvSheetNames.size()), set[1]);
@@ -228,8 +252,7 @@ TEST_F(ScreenFlowTest, StartUpLoadsTheServicesAndAppliesTheSavedLanguage) {
     mpAudio->clearCalls();
 
     Step(3);
-    mpApp->mpSplash->miStepAnswer = 1;
-    Step();
+    FinishLogos();
     // The language is applied after the save is read, so the saved one wins.
     EXPECT_EQ(CSaveData::GetLagnguage(), 2);
     EXPECT_EQ(UIStringTable::Get_UILanguage(), 2);
@@ -349,7 +372,7 @@ TEST_F(ScreenFlowTest, StageSelectLeadsToTheBookOrBackToTheTitle) {
     Step(2);
     EXPECT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateTitle);
     ASSERT_NE(mpApp->mpTitle, nullptr);
-    EXPECT_EQ(mpApp->mpTitle->miPrepareCount, 1);
+    EXPECT_NE(mpApp->mpTitle->GetButtonMenu(), nullptr); // a new title, built by its Prepare()
 }
 
 TEST_F(ScreenFlowTest, EnteringTheBackgroundSavesOnlyDuringAMission) {

@@ -23,7 +23,7 @@ int runGame(const engtest::TempFolder& folder, const std::string& arguments) {
 
 TEST(OffscreenScreenshot, AFewSecondsOfTheGameGiveAWindowSizedPictureThatIsNotBlank) {
     engtest::TempFolder folder;
-    // Past the logos and the loading of the sprite sheets, so the letterbox bands are up.
+    // Into the start-up logos (the second one is on screen at frame 200).
     ASSERT_EQ(runGame(folder, "--screenshot shot.png --frames 200"), 0) << folder.read("log.txt");
     SDL_Surface* shot = IMG_Load((folder.path() + "shot.png").c_str());
     ASSERT_NE(shot, nullptr) << IMG_GetError();

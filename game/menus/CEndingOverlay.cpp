@@ -1,0 +1,18 @@
+// The ending of the story.
+#include "game/menus/CEndingOverlay.h"
+
+#include "game/data/UIStringTable.h"
+#include "game/menus/CMenuParts.h"
+
+namespace Verdania {
+
+CEndingOverlay* CEndingOverlay::create() {
+    return CreateOverlay<CEndingOverlay>();
+}
+
+void CEndingOverlay::Prepare() {
+    mSuffix = CMenuParts::StorySuffix(UIStringTable::Get_UILanguage());
+    ShowPage();
+}
+
+} // namespace Verdania

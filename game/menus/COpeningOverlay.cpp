@@ -1,0 +1,18 @@
+// The opening of the story.
+#include "game/menus/COpeningOverlay.h"
+
+#include "game/data/UIStringTable.h"
+#include "game/menus/CMenuParts.h"
+
+namespace Verdania {
+
+COpeningOverlay* COpeningOverlay::create() {
+    return CreateOverlay<COpeningOverlay>();
+}
+
+void COpeningOverlay::Prepare() {
+    mSuffix = CMenuParts::StorySuffix(UIStringTable::Get_UILanguage());
+    ShowPage();
+}
+
+} // namespace Verdania
