@@ -46,7 +46,8 @@ DesktopHost::~DesktopHost() { close(); }
 bool DesktopHost::open() {
     const bool offscreen = !m_options.screenshotPath.empty();
     if (offscreen && std::getenv("SDL_VIDEODRIVER") == nullptr) {
-        // A screenshot needs no display: SDL's offscreen driver draws into memory.
+        // A screenshot opens no window, but SDL's video still wants a driver: the offscreen one needs no
+        // display.
         SDL_setenv("SDL_VIDEODRIVER", "offscreen", 1);
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
@@ -60,22 +61,26 @@ bool DesktopHost::open() {
     m_sdlStarted = true;
     IMG_Init(IMG_INIT_PNG);
 
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (m_options.fullscreen) {
-        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    }
-    m_window = SDL_CreateWindow("Verdania", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_options.width,
-                                m_options.height, flags);
-    if (m_window == nullptr) {
-        eng::log("verdania: no window (%s)", SDL_GetError());
-        return false;
-    }
-    // The software renderer draws the same pixels everywhere, which a screenshot wants.
-    if (!offscreen) {
+    if (offscreen) {
+        // Nobody sees an offscreen frame, and presenting one through the offscreen driver's window
+        // costs more than drawing it: draw straight into a picture of the frame's size instead.
+        m_surface = SDL_CreateRGBSurfaceWithFormat(0, m_options.width, m_options.height, 32, SDL_PIXELFORMAT_ARGB8888);
+        m_renderer = m_surface != nullptr ? SDL_CreateSoftwareRenderer(m_surface) : nullptr;
+    } else {
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (m_options.fullscreen) {
+            flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        }
+        m_window = SDL_CreateWindow("Verdania", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_options.width,
+                                    m_options.height, flags);
+        if (m_window == nullptr) {
+            eng::log("verdania: no window (%s)", SDL_GetError());
+            return false;
+        }
         m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    }
-    if (m_renderer == nullptr) {
-        m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+        if (m_renderer == nullptr) {
+            m_renderer = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE);
+        }
     }
     if (m_renderer == nullptr) {
         eng::log("verdania: no renderer (%s)", SDL_GetError());
@@ -109,7 +114,12 @@ void DesktopHost::updatePlacement() {
     int winW = 0;
     int winH = 0;
     SDL_GetRendererOutputSize(m_renderer, &outW, &outH);
-    SDL_GetWindowSize(m_window, &winW, &winH);
+    if (m_window != nullptr) {
+        SDL_GetWindowSize(m_window, &winW, &winH);
+    } else {
+        winW = outW;
+        winH = outH;
+    }
     if (outW <= 0 || outH <= 0 || winW <= 0 || winH <= 0) {
         return;
     }
@@ -168,9 +178,6 @@ int DesktopHost::run(const AppCallbacks& callbacks) {
     }
     eng::Director* director = eng::Director::getInstance();
     const bool fixedStep = !m_options.screenshotPath.empty();
-    if (fixedStep) {
-        m_sink->requestScreenshot(m_options.screenshotPath);
-    }
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     long framesDrawn = 0;
@@ -182,7 +189,8 @@ int DesktopHost::run(const AppCallbacks& callbacks) {
                 running = false;
             } else if (event.type == SDL_WINDOWEVENT) {
                 handleWindowEvent(event.window, callbacks);
-            } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0) {
+            } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0 &&
+                       m_window != nullptr) {
                 const bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
                 SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
             } else {
@@ -204,9 +212,7 @@ int DesktopHost::run(const AppCallbacks& callbacks) {
         // live play follows the clock, but a stall (a dragged window) does not jump the world ahead.
         const float dt = fixedStep ? static_cast<float>(interval) : static_cast<float>(std::min(elapsed, 0.1));
         const bool isLastFrame = m_options.frames > 0 && framesDrawn + 1 >= m_options.frames;
-        if (!isLastFrame && fixedStep) {
-            m_sink->requestScreenshot("");
-        } else if (isLastFrame && fixedStep) {
+        if (isLastFrame && fixedStep) {
             m_sink->requestScreenshot(m_options.screenshotPath);
         }
         if (director->mainLoop(dt)) {
@@ -246,6 +252,10 @@ void DesktopHost::close() {
     if (m_window != nullptr) {
         SDL_DestroyWindow(m_window);
         m_window = nullptr;
+    }
+    if (m_surface != nullptr) {
+        SDL_FreeSurface(m_surface);
+        m_surface = nullptr;
     }
     if (m_sdlStarted) {
         IMG_Quit();

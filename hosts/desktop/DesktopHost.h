@@ -32,7 +32,8 @@ public:
     DesktopHost(const DesktopHost&) = delete;
     DesktopHost& operator=(const DesktopHost&) = delete;
 
-    /// Starts SDL, opens the window (offscreen and on the software renderer for a screenshot), sets
+    /// Starts SDL, opens the window (for a screenshot: no window, the software renderer draws into a
+    /// picture of the frame's size, the same pixels on every machine), sets
     /// the resource folders and installs the SDL drawing, sound and text measurement in the engine.
     /// False with a log line when no window or renderer can be had.
     bool open();
@@ -53,7 +54,8 @@ private:
     void close();
 
     HostOptions m_options;
-    SDL_Window* m_window = nullptr;
+    SDL_Window* m_window = nullptr;   // null offscreen
+    SDL_Surface* m_surface = nullptr; // what is drawn into offscreen
     SDL_Renderer* m_renderer = nullptr;
     std::shared_ptr<FontLibrary> m_fonts;
     std::unique_ptr<SdlRenderSink> m_sink;
