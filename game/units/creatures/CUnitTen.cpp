@@ -102,9 +102,9 @@ CUnitTen::CUnitTen(int ashu, float x, float y, const CreatureFamily& family) : m
     }
     mpSprite = sprite;
     mpSprite->setScale(mfScale);
-    mpSprite->setPosition(x, y);
+    mpSprite->setPosition(x, y + family.mfSpriteOffsetY);
     miUnitState = 0;
-    AddToWorld(mpSprite, SettingZOrder());
+    AddToWorld(mpSprite, family.miFixedZOrder < 0 ? SettingZOrder() : family.miFixedZOrder);
     CreateFlashSprite();
 }
 
@@ -319,7 +319,7 @@ void CUnitTen::Forage(float dt) {
     }
     if (!FoodTargetExists()) {
         // The action under way is left as it is: it ends in the first tick with a food target again.
-        Wander(mrFamily.mForageWander);
+        WanderForFood();
         Separation();
         return;
     }
@@ -391,6 +391,8 @@ void CUnitTen::Forage(float dt) {
         SpawnDebris(food->mfX, food->mfY);
     }
 }
+
+void CUnitTen::WanderForFood() { Wander(mrFamily.mForageWander); }
 
 void CUnitTen::LayEgg() {
     const CharParaRecord& row = Row();
@@ -527,8 +529,12 @@ void CUnitTen::UpdateAnimation(float dt) {
     if (mpSprite == nullptr) {
         return;
     }
-    mpSprite->setPosition(mfX, mfY);
-    if (eng::Node* world = mpSprite->getParent()) {
+    mpSprite->setPosition(mfX, mfY + mrFamily.mfSpriteOffsetY);
+    if (mrFamily.mbScaleEachTick) {
+        mpSprite->setScale(mfScale);
+    }
+    eng::Node* world = mpSprite->getParent();
+    if (mrFamily.mbReorder && world != nullptr) {
         world->reorderChild(mpSprite, SettingZOrder());
     }
 }
@@ -539,11 +545,11 @@ void CUnitTen::UpdateSpriteTextureSet() {
     if (mpAnimState == nullptr || mpSprite == nullptr) {
         return;
     }
-    const int n = FrameNumber(mpAnimState->GetCol(), mpAnimState->GetRow());
     char name[48];
-    std::snprintf(name, sizeof(name), "%s%d%s%d%d.png", mrFamily.mpFramePrefix, Row().miSheet + 1,
-                  mrFamily.mpFrameInfix, n / 10, n % 10);
-    eng::SpriteFrame* frame = eng::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+    ComposeFrameName(name, sizeof(name));
+    // A frame missing from the loaded sheets keeps the picture as it was, without a log line every tick.
+    eng::SpriteFrameCache* cache = eng::SpriteFrameCache::getInstance();
+    eng::SpriteFrame* frame = cache->hasSpriteFrame(name) ? cache->getSpriteFrameByName(name) : nullptr;
     const bool flipped = mpAnimState->GetFlip();
     for (eng::Sprite* sprite : {mpSprite, mpFlashSprite}) {
         if (sprite == nullptr) {
@@ -552,8 +558,18 @@ void CUnitTen::UpdateSpriteTextureSet() {
         if (frame != nullptr) {
             sprite->setSpriteFrame(frame);
         }
-        sprite->setFlippedX(flipped);
+        if (sprite == mpSprite || mrFamily.mbMirrorFlash) {
+            sprite->setFlippedX(flipped);
+        }
     }
+}
+
+void CUnitTen::ComposeFrameName(char* name, size_t size) const {
+    const int col = mpAnimState != nullptr ? mpAnimState->GetCol() : 0;
+    const int row = mpAnimState != nullptr ? mpAnimState->GetRow() : 0;
+    const int n = FrameNumber(col, row);
+    std::snprintf(name, size, "%s%d%s%d%d.png", mrFamily.mpFramePrefix, Row().miSheet + 1, mrFamily.mpFrameInfix,
+                  n / 10, n % 10);
 }
 
 } // namespace Verdania

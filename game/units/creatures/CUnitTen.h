@@ -6,6 +6,7 @@
 #include "game/app/Korvel_SpriteAnimation.h"
 #include "game/world/CUnitBase.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace Verdania {
@@ -77,6 +78,16 @@ public:
         /// Animation advance of a slot whose mirgAnimHacks value is 1: dt times the speed when below 0,
         /// else dt times this rate.
         float mfSwayRate = -1.0f;
+        /// The sprite takes mfScale in every animation tick (else only when it grows by a bite).
+        bool mbScaleEachTick = false;
+        /// The sprite is re-ordered by depth every tick; otherwise it keeps the depth it was added at.
+        bool mbReorder = true;
+        /// Depth the sprite is added at; below 0 the unit's SettingZOrder() at creation.
+        int miFixedZOrder = -1;
+        /// The sprite is drawn this far above the unit's position.
+        float mfSpriteOffsetY = 0.0f;
+        /// The flash copy is mirrored with the main sprite.
+        bool mbMirrorFlash = true;
         WanderRule mRoamWander;
         WanderRule mForageWander;
     };
@@ -140,12 +151,16 @@ protected:
     virtual bool ReactToEnemy(float tekiDist, float dt);
     /// Step 8: hungry, the creature heads for food and bites or attacks it.
     virtual void Forage(float dt);
+    /// Step 8.3, foraging without a known food: wanders by the family's foraging rule.
+    virtual void WanderForFood();
     /// Step 9, egg laying.
     virtual void LayEgg();
     /// Number of the sheet frame at (column, row), for the frame name.
     virtual int FrameNumber(int column, int row) const;
     /// Ticks the animation advances this tick, by the current slot's mirgAnimHacks value.
     virtual float AnimationStep(float dt) const;
+    /// Writes the frame name of the current animation frame ("ten01_07.png") into `name`.
+    void ComposeFrameName(char* name, size_t size) const;
 
     /// Picks a new wander destination up to 150 away on each axis.
     void NewWanderDestination();

@@ -6,6 +6,7 @@
 #include "../SpeciesRowOverride.h"
 #include "../StandInMachine.h"
 #include "game/app/Korvel_SpriteAnimation_State.h"
+#include "game/units/lifecycle/CUnitSeed.h"
 #include "game/units/plants/CUnitHana.h"
 #include "game/world/CUnitList.h"
 
@@ -74,6 +75,8 @@ TEST_F(CreatureModel, ADotDiesIntoACorpseWhereItStood) {
     EXPECT_EQ(corpse->miKindTwo, 30);
     EXPECT_EQ(corpse->mfX, 200.0f);
     EXPECT_EQ(corpse->mfY, 150.0f);
+    ASSERT_NE(corpse->mpAnimState, nullptr) << "the corpse plays the death the Dot started";
+    EXPECT_EQ(corpse->mpAnimState->mpAnimation, CUnitTen::pAnimTables[17]);
 }
 
 TEST_F(CreatureModel, NoEggBeforeTheThousandAndFirstTick) {
@@ -120,6 +123,29 @@ TEST_F(CreatureModel, TwoDotsShareAShrubAndTheLastBiteRemovesIt) {
     EXPECT_EQ(second->miAnimMode, 1) << "its bite stays under way while it has no food";
     StepTicks(40);
     EXPECT_NEAR(second->mfLife - secondLife, 12.0f, 1.0f) << "a bite with its food gone lands nowhere";
+}
+
+TEST_F(CreatureModel, ANibbledShrubNoLongerKeepsSeedsFromSprouting) {
+    BuildWorld("", "");
+    SpeciesRowOverride noRegrowth(30, [](CharParaRecord& r) { r.mfGrowth = 0.0f; });
+    CUnitHana* shrub = Shrub(400, 300, 0.6f);
+    // A seed 20 from the Shrub, due to sprout in its next update.
+    auto sproutingSeed = [&] {
+        CUnitSeed* seed = CUnitSeed::CreateSeed(30, 420, 300, false, util().mpSeedList);
+        seed->mfAliveTime = seed->mfAliveTimePrev = 1001.0f;
+        seed->miAliveCount = 1001;
+        return seed;
+    };
+    sproutingSeed();
+    StepTicks(1);
+    EXPECT_EQ(util().mpHanaList->GetCount(), 1) << "a Shrub above 0.5 leaves the seed no room";
+
+    Dot(395, 300, 40);
+    StepUntil([&] { return shrub->mfScale < 0.55f; });
+    EXPECT_NEAR(shrub->mfScale, 0.5f, 1e-5f);
+    sproutingSeed();
+    StepTicks(1);
+    EXPECT_EQ(util().mpHanaList->GetCount(), 2) << "nibbled to 0.5 it no longer blocks";
 }
 
 TEST_F(CreatureModel, ABiteWhoseFoodMovedAwayEndsWithoutLanding) {

@@ -32,6 +32,9 @@ protected:
         util().mKindListMap.at(kind)->Add(plant);
         return plant;
     }
+    static const std::vector<Korvel_Lib::Korvel_SpriteAnimation*>& Tables(int kind) {
+        return kind == 40 ? CUnitHana::pAnimTables : kind == 42 ? CUnitKonohana::pAnimTables : CUnitNGK::pAnimTables;
+    }
 };
 
 TEST_F(PlantLife, AZapSizedHitWithersThePlantUnlessItHadAHundredLife) {
@@ -55,6 +58,8 @@ TEST_F(PlantLife, AZapSizedHitWithersThePlantUnlessItHadAHundredLife) {
             CUnitBase* kare = util().mpKareList->Get(withered);
             EXPECT_EQ(kare->miKindTwo, c.kind);
             EXPECT_EQ(kare->mfX, 400.0f);
+            ASSERT_NE(kare->mpAnimState, nullptr) << "the withered plant plays the withering on";
+            EXPECT_EQ(kare->mpAnimState->mpAnimation, Tables(c.kind)[2]);
         } else {
             own->Erase(plant);
         }
@@ -95,9 +100,7 @@ TEST_F(PlantLife, SeedsOfTheOwnRowOnlyAfterAThousandTicks) {
         EXPECT_LE(std::abs(seed->mfX - 400.0f), range);
         EXPECT_LE(std::abs(seed->mfY - 300.0f), range);
         ASSERT_NE(seed->mpAnimState, nullptr);
-        EXPECT_EQ(seed->mpAnimState->mpAnimation,
-                  (kind == 40 ? CUnitHana::pAnimTables : kind == 42 ? CUnitKonohana::pAnimTables
-                                                                    : CUnitNGK::pAnimTables)[1]);
+        EXPECT_EQ(seed->mpAnimState->mpAnimation, Tables(kind)[1]);
         if (kind == 43) {
             EXPECT_EQ(seed->miCellW, 128);
             EXPECT_EQ(seed->mHitRect.size.width, 20.0f);
