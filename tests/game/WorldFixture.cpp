@@ -91,9 +91,7 @@ void WorldFixture::TearDown() {
 
 CUnitRender* WorldFixture::BuildWorld(const std::string& scheduleText, const std::string& startsText,
                                       int stage) {
-    WriteFile(mStageRoot / "stage" / ("stage" + std::to_string(stage) + ".dat"), scheduleText);
-    WriteFile(mStageRoot / "stage" / ("stage_s" + std::to_string(stage) + ".dat"), startsText);
-    eng::FileUtils::getInstance()->purgeCachedEntries();
+    WriteStageFiles(scheduleText, startsText, stage);
     ENG_SAFE_RELEASE_NULL(mpWorld);
     CLoadStage::SetStageNum(stage);
     mpWorld = CUnitRender::create();
@@ -102,6 +100,13 @@ CUnitRender* WorldFixture::BuildWorld(const std::string& scheduleText, const std
         mpWorld->miStage = stage;
     }
     return mpWorld;
+}
+
+void WorldFixture::WriteStageFiles(const std::string& scheduleText, const std::string& startsText,
+                                   int stage) {
+    WriteFile(mStageRoot / "stage" / ("stage" + std::to_string(stage) + ".dat"), scheduleText);
+    WriteFile(mStageRoot / "stage" / ("stage_s" + std::to_string(stage) + ".dat"), startsText);
+    eng::FileUtils::getInstance()->purgeCachedEntries();
 }
 
 std::vector<std::string> WorldFixture::PlayedEffects() const {

@@ -17,8 +17,8 @@
 // The lists and class-wide tables are created once per test program, as in the game.
 #pragma once
 
-#include "game/app/CUtil.h"
 #include "engine/audio/RecordingAudioEngine.h"
+#include "game/app/CUtil.h"
 #include "game/world/CUnitRender.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +42,8 @@ protected:
     /// Writes the stage's two files (schedule "count\ntime,x,y,kind,..." and starts "count\nx,y,kind,...")
     /// as stage `stage` and builds its world; an empty text writes a file with count 0.
     CUnitRender* BuildWorld(const std::string& scheduleText, const std::string& startsText, int stage = 900);
+    /// Writes the stage's two files only (same texts as BuildWorld), for code that builds its own world.
+    void WriteStageFiles(const std::string& scheduleText, const std::string& startsText, int stage);
     /// Runs `ticks` world steps of one tick each, advancing the play clock like the mission screen.
     void StepTicks(int ticks);
     /// Runs one world step of `dt` seconds (play clock advanced by dt * 60 ticks, rounded down).

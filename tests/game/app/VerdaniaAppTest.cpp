@@ -13,6 +13,8 @@
 #include "game/menus/CChallengeScene.h"
 #include "game/menus/CSplashScene.h"
 #include "game/menus/CTitleScene.h"
+#include "game/play/CArena.h"
+#include "game/play/CHUD.h"
 #include "game/play/CMissionScene.h"
 
 #include "engine/audio/RecordingAudioEngine.h"
@@ -322,8 +324,12 @@ TEST_F(ScreenFlowTest, BookFromAMissionReturnsToTheSameHiddenMission) {
 
     Step(3); // playing
     EXPECT_EQ(mpApp->mpMission, mission);
-    mission->miStepAnswer = 2;
-    Step();
+    CArena* arena = mission->mpArena;
+    ASSERT_NE(arena, nullptr);
+    // The player asks for the book from a HUD dialog.
+    getMyUtil()->mbPaused = true;
+    mission->mpHUD->MissionExitToBook();
+    Step(2); // the mission answers in one frame, the flow reads it in the next
     ASSERT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateBook);
     EXPECT_EQ(CSaveData::NowScene, 0);
     EXPECT_FALSE(mission->isVisible());
@@ -336,14 +342,19 @@ TEST_F(ScreenFlowTest, BookFromAMissionReturnsToTheSameHiddenMission) {
     Step();
     EXPECT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateMission);
     EXPECT_EQ(mpApp->mpMission, mission);
+    EXPECT_EQ(mission->mpArena, arena); // the very same stage goes on
     EXPECT_TRUE(mission->isVisible());
-    EXPECT_EQ(mission->miBackToMissionCount, 1);
-    EXPECT_EQ(mission->miPrepareCount, 1);
+    EXPECT_FALSE(getMyUtil()->mbPaused);
+    EXPECT_EQ(mission->StepChallenge(), 0);
     EXPECT_EQ(CSaveData::NowScene, 9);
     EXPECT_EQ(mpApp->mpBook, nullptr);
 
-    mission->miStepAnswer = 1; // the mission is over
-    Step();
+    const int clock = getMyUtil()->getTimer();
+    Step(2);
+    EXPECT_GT(getMyUtil()->getTimer(), clock); // play resumed
+
+    mission->mpHUD->MissionExit(); // the player gives up
+    Step(2);
     EXPECT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateStartChallenge);
     EXPECT_EQ(mpApp->mpMission, nullptr);
     EXPECT_EQ(CSaveData::NowScene, 0);

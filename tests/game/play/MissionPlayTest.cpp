@@ -1,0 +1,326 @@
+// One stage played on the mission screen, frame by frame through the director: taps become zaps, a
+// long press zaps through the magnifier, pauses freeze the stage, and a met goal ends the stage three
+// real seconds later with the next stage unlocked and saved.
+#include "../WorldFixture.h"
+#include "engine/director/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/textures/SpriteFrameCache.h"
+#include "game/app/Korvel_SoundManager.h"
+#include "game/data/CSaveData.h"
+#include "game/menus/CScrollView.h"
+#include "game/play/CArena.h"
+#include "game/play/CGodZap.h"
+#include "game/play/CHUD.h"
+#include "game/play/CMissionScene.h"
+#include "game/world/CSelectReticule.h"
+#include "game/world/CUnitBase.h"
+#include "game/world/CUnitCreate.h"
+#include "game/world/CUnitList.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace Verdania {
+namespace {
+
+class MissionPlay : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        eng::Director* director = eng::Director::getInstance();
+        director->reset();
+        dispatcher().removeAllEventListeners();
+        // The game's own view: 960 points wide on a 1280 × 800 screen, so 600 points high.
+        director->getView().setFrameSize(eng::Size(1280, 800));
+        director->getView().setDesignResolutionSize(960, 544, eng::ResolutionPolicy::FIXED_WIDTH);
+        util().InitWithVisibleSize(director->getVisibleSize());
+        for (int i = 1; i <= 8; ++i) {
+            char name[40];
+            std::snprintf(name, sizeof name, "image/UnitsPacking/%02d.plist", i);
+            eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(name);
+        }
+        setenv("VERDANIA_WRITABLE_PATH", (mStageRoot / "save").c_str(), 1);
+        CSaveData::miUnlockedStages = 1;
+        CSaveData::miUnlockedChanpaignStages = 1;
+        mpScene = eng::Scene::create();
+        director->runWithScene(mpScene);
+    }
+
+    void TearDown() override {
+        eng::Director::getInstance()->reset();
+        dispatcher().removeAllEventListeners();
+        unsetenv("VERDANIA_WRITABLE_PATH");
+        util().miMissionResult = 0;
+        util().mbPaused = false;
+        util().mfGameSpeed = 1.0f;
+        WorldFixture::TearDown();
+    }
+
+    static eng::EventDispatcher& dispatcher() { return eng::EventDispatcher::getInstance(); }
+
+    CMissionScene* Launch(int stage, const std::string& schedule, const std::string& starts) {
+        WriteStageFiles(schedule, starts, stage);
+        mpMission = CMissionScene::create();
+        mpScene->addChild(mpMission);
+        mpMission->Prepare(stage);
+        return mpMission;
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            Korvel_SoundManager::ResetSoundEffectsNum();
+            eng::Director::getInstance()->stepFrame(1.0f / 60.0f);
+        }
+    }
+
+    // Where the player sees a world point: through the world layer's real transform on screen.
+    eng::Vec2 OnScreen(const eng::Vec2& world) const {
+        return mpMission->mpArena->mpWorld->convertToWorldSpace(world);
+    }
+    // The middle of a unit's picture, in world points.
+    static eng::Vec2 PictureCentre(const CUnitBase* unit) {
+        const eng::Rect box = unit->mpSprite->getBoundingBox();
+        return eng::Vec2(box.getMidX(), box.getMidY());
+    }
+    void Tap(const eng::Vec2& screen) {
+        dispatcher().dispatchTouchesBegan({{1, screen}});
+        dispatcher().dispatchTouchesEnded({{1, screen}});
+    }
+
+    eng::Scene* mpScene = nullptr;
+    CMissionScene* mpMission = nullptr;
+};
+
+constexpr const char* kOneSeed = "1\n400,300,40,\n";
+
+TEST_F(MissionPlay, ScreenPointsMapOntoTheWorldTheyShow) {
+    Launch(900, "", kOneSeed);
+    CArena* arena = mpMission->mpArena;
+    // Columns: world x, world y, zoom.
+    const float cases[][3] = {{400, 300, 1}, {10, 440, 1}, {250, 120, 2.5f}};
+    for (const auto& c : cases) {
+        arena->mpScrollView->setZoomScale(c[2]);
+        const eng::Vec2 back = arena->ScreenToWorld(OnScreen(eng::Vec2(c[0], c[1])));
+        EXPECT_NEAR(back.x, c[0], 1e-2f);
+        EXPECT_NEAR(back.y, c[1], 1e-2f);
+    }
+}
+
+TEST_F(MissionPlay, ATapOnASeedKillsItInTheNextFrame) {
+    Launch(900, "", kOneSeed);
+    Frames(1);
+    ASSERT_EQ(util().mpSeedList->GetCount(), 1);
+    CUnitBase* seed = util().mpSeedList->Get(0);
+    ASSERT_NE(seed->mpSprite, nullptr);
+    audio().clearCalls();
+
+    Tap(OnScreen(PictureCentre(seed)));
+    ASSERT_EQ(util().mvZapRequests.size(), 1u);
+    Frames(1);
+    EXPECT_EQ(util().mpSeedList->GetCount(), 0);
+    EXPECT_EQ(util().mpEffectList->GetCount(), 10); // the sparks of a kill
+    const std::vector<std::string> played = PlayedEffects();
+    EXPECT_NE(std::find(played.begin(), played.end(), "sound/saku04.wav"), played.end());
+    EXPECT_TRUE(util().mvZaps.empty());
+    EXPECT_EQ(CUnitList::ZapCount, 0);
+}
+
+TEST_F(MissionPlay, ATapOnAMachineOrOnBareGroundDoesNothing) {
+    Launch(900, "1\n0,600,300,110,\n", "1\n100,100,40,\n");
+    Frames(2);
+    ASSERT_EQ(util().mpEnemyList->GetCount(), 1);
+    CUnitBase* machine = util().mpEnemyList->Get(0);
+    const float life = machine->mfLife;
+    const int effects = util().mpEffectList->GetCount();
+    audio().clearCalls();
+
+    Tap(OnScreen(eng::Vec2(machine->mfX, machine->mfY)));
+    Tap(OnScreen(eng::Vec2(700, 420)));
+    Frames(1);
+    EXPECT_EQ(util().mpEnemyList->GetCount(), 1);
+    EXPECT_EQ(machine->mfLife, life);
+    EXPECT_EQ(util().mpSeedList->GetCount(), 1);
+    EXPECT_LE(util().mpEffectList->GetCount(), effects); // no sparks
+    const std::vector<std::string> played = PlayedEffects();
+    EXPECT_EQ(std::find(played.begin(), played.end(), "sound/hit40_b.wav"), played.end());
+    EXPECT_TRUE(util().mvZaps.empty());
+}
+
+TEST_F(MissionPlay, ALongPressOpensTheLoupeAndReleaseZapsTheSelectedUnit) {
+    Launch(900, "", kOneSeed);
+    Frames(1);
+    CArena* arena = mpMission->mpArena;
+    CUnitBase* seed = util().mpSeedList->Get(0);
+    const eng::Vec2 at = OnScreen(eng::Vec2(seed->mfX, seed->mfY));
+
+    // A finger that moves 5 points or more per step keeps restarting the hold; slower drift does not.
+    dispatcher().dispatchTouchesBegan({{1, at}});
+    Frames(20);
+    dispatcher().dispatchTouchesMoved({{1, at + eng::Vec2(6, 0)}});
+    Frames(20);
+    EXPECT_FALSE(arena->mpLoupeFrame->isVisible());
+    dispatcher().dispatchTouchesMoved({{1, at + eng::Vec2(8, 0)}});
+    Frames(20);
+    EXPECT_TRUE(arena->mpLoupeFrame->isVisible());
+    EXPECT_TRUE(arena->mpScrollView->getEnable()); // the world holds still under the loupe
+    EXPECT_EQ(arena->mpReticle->mpSelected, seed);
+    EXPECT_TRUE(arena->mpSelectMarker->isVisible());
+
+    dispatcher().dispatchTouchesEnded({{1, at + eng::Vec2(8, 0)}});
+    ASSERT_EQ(util().mvZaps.size(), 1u);
+    EXPECT_TRUE(util().mvZaps[0]->mbHit);
+    EXPECT_EQ(util().mvZaps[0]->mpUnit, seed);
+    Frames(1);
+    EXPECT_EQ(util().mpSeedList->GetCount(), 0);
+    Frames(40); // the loupe lingers half a second, then closes
+    EXPECT_FALSE(arena->mpLoupeFrame->isVisible());
+    EXPECT_FALSE(arena->mpScrollView->getEnable());
+
+    // A long press over bare ground throws no zap at all.
+    const eng::Vec2 bare = OnScreen(eng::Vec2(700, 100));
+    dispatcher().dispatchTouchesBegan({{2, bare}});
+    Frames(40);
+    EXPECT_TRUE(arena->mpLoupeFrame->isVisible());
+    dispatcher().dispatchTouchesEnded({{2, bare}});
+    EXPECT_TRUE(util().mvZaps.empty());
+    EXPECT_TRUE(util().mvZapRequests.empty());
+}
+
+TEST_F(MissionPlay, ASecondFingerClosesTheLoupe) {
+    Launch(900, "", kOneSeed);
+    Frames(1);
+    CArena* arena = mpMission->mpArena;
+    dispatcher().dispatchTouchesBegan({{1, OnScreen(eng::Vec2(300, 200))}});
+    Frames(40);
+    ASSERT_TRUE(arena->mpLoupeFrame->isVisible());
+    dispatcher().dispatchTouchesBegan({{2, OnScreen(eng::Vec2(500, 200))}});
+    Frames(2);
+    EXPECT_FALSE(arena->mpLoupeFrame->isVisible());
+    EXPECT_FALSE(arena->mpScrollView->getEnable());
+}
+
+TEST_F(MissionPlay, WhilePausedNothingMovesAndTapsAreNotZaps) {
+    Launch(900, "", kOneSeed);
+    Frames(5);
+    CUnitBase* seed = util().mpSeedList->Get(0);
+    const int clock = util().getTimer();
+    const float age = seed->mfAliveTime;
+    util().mbPaused = true;
+    Tap(OnScreen(PictureCentre(seed)));
+    Frames(30);
+    EXPECT_EQ(util().getTimer(), clock);
+    EXPECT_EQ(seed->mfAliveTime, age);
+    EXPECT_TRUE(util().mvZapRequests.empty());
+    EXPECT_TRUE(util().mvZaps.empty());
+    EXPECT_EQ(mpMission->StepChallenge(), 0);
+
+    // Asking for the book from a dialog saves and hands over to the book.
+    mpMission->mpHUD->MissionExitToBook();
+    Frames(1);
+    EXPECT_EQ(mpMission->StepChallenge(), 2);
+    EXPECT_TRUE(std::filesystem::exists(mStageRoot / "save" / "savedata.plist"));
+    mpMission->BackToMission();
+    EXPECT_EQ(mpMission->StepChallenge(), 0);
+    Frames(3);
+    EXPECT_EQ(util().getTimer(), clock + 3);
+}
+
+TEST_F(MissionPlay, AMetGoalEndsTheStageThreeSecondsLaterAndUnlocksTheNext) {
+    // Stage 42 is won by having one Dot.
+    Launch(42, "", kOneSeed);
+    Frames(1);
+    EXPECT_EQ(util().miMissionResult, 0);
+    util().mpTenList->Add(GetGLUnitCreate()->CreateUnit(30, 0, 300, 300));
+    util().mfGameSpeed = 2.0f; // game time runs twice as fast; the close delay does not
+    Frames(1);
+    EXPECT_EQ(util().miMissionResult, 1);
+    EXPECT_EQ(CSaveData::GetUnLockedStages(), 43);
+    EXPECT_TRUE(std::filesystem::exists(mStageRoot / "save" / "savedata.plist"));
+    EXPECT_EQ(mpMission->mpArena->mpTouchListener, nullptr); // the field takes no more touches
+
+    int frames = 0;
+    while (mpMission->StepChallenge() == 0 && frames < 400) {
+        EXPECT_EQ(util().miMissionResult, 1) << "frame " << frames;
+        Frames(1);
+        ++frames;
+    }
+    // Three real seconds after the clear frame: 180 frames of 1/60 s, give or take the rounding.
+    EXPECT_GE(frames, 179);
+    EXPECT_LE(frames, 181);
+    EXPECT_EQ(util().miMissionResult, 0);
+    EXPECT_EQ(util().mpSeedList->GetCount(), 0); // leaving empties every list
+    EXPECT_EQ(util().mpTenList->GetCount(), 0);
+}
+
+TEST_F(MissionPlay, AClearInTheFrameOfAFailureCountsAsCleared) {
+    // Stage 1 with nobody left but the third Dot culled: both conditions hold.
+    util().miZapTenCount = 3;
+    Launch(1, "", "");
+    Frames(1);
+    EXPECT_EQ(util().miMissionResult, 1);
+    EXPECT_EQ(CSaveData::GetUnLockedStages(), 2);
+
+    // Clearing an old stage never locks a later one; a campaign stage unlocks the next campaign stage.
+    CSaveData::miUnlockedStages = 30;
+    mpMission->miNowStageNum = 5;
+    util().miMissionResult = 0;
+    for (int i = 0; i < 5; ++i) {
+        util().mpThirteenList->Add(GetGLUnitCreate()->CreateUnit(32, 10, 300, 300));
+    }
+    Frames(1);
+    EXPECT_EQ(util().miMissionResult, 1);
+    EXPECT_EQ(CSaveData::GetUnLockedStages(), 30);
+
+    mpMission->miNowStageNum = 55; // the last campaign stage: machines gone past 20 minutes
+    mpMission->mfFrameTimer = 72011.0f;
+    util().miMissionResult = 0;
+    Frames(1);
+    EXPECT_EQ(util().miMissionResult, 1);
+    EXPECT_EQ(CSaveData::GetUnLockedChanpaignStages(), 56);
+    EXPECT_EQ(CSaveData::GetUnLockedStages(), 30);
+}
+
+TEST_F(MissionPlay, EachStagePlaysItsMusicUnlessThePlayersTrackIsOn) {
+    Launch(900, "", "");
+    // Columns: stage, track expected (-1: whatever played before stays).
+    const int cases[][2] = {{1, 6},  {17, 6}, {57, 6}, {7, 4},  {49, 4}, {20, 5}, {28, 5},
+                            {30, 7}, {50, 7}, {53, 1}, {54, 2}, {55, 3}, {51, -1}};
+    for (const auto& c : cases) {
+        Korvel_SoundManager::PlayMusic(0);
+        mpMission->miNowStageNum = c[0];
+        mpMission->StartMusic();
+        EXPECT_EQ(Korvel_SoundManager::MusicNowPlaying, c[1] < 0 ? 0 : c[1]) << "stage " << c[0];
+    }
+    Korvel_SoundManager::PlayMusic(8);
+    mpMission->miNowStageNum = 7;
+    mpMission->StartMusic();
+    EXPECT_EQ(Korvel_SoundManager::MusicNowPlaying, 8);
+}
+
+TEST_F(MissionPlay, ReturningFromTheBackgroundRebuildsBothImagesOnce) {
+    Launch(900, "", kOneSeed);
+    Frames(1);
+    CArena* arena = mpMission->mpArena;
+    const eng::RenderTexture* world = arena->mpWorldTexture;
+    util().mbFromBackground = true;
+    Frames(1);
+    EXPECT_FALSE(util().mbFromBackground);
+    EXPECT_NE(arena->mpWorldTexture, nullptr);
+    EXPECT_NE(arena->mpLoupeTexture, nullptr);
+    EXPECT_EQ(arena->mpWorldTexture->getParent(), arena);
+    const eng::RenderTexture* rebuilt = arena->mpWorldTexture;
+    Frames(3);
+    EXPECT_EQ(arena->mpWorldTexture, rebuilt);
+    EXPECT_NE(world, nullptr);
+    EXPECT_EQ(util().mpSeedList->GetCount(), 1); // the world runs on
+}
+
+} // namespace
+} // namespace Verdania
