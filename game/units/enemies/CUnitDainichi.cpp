@@ -21,18 +21,20 @@ void FrameName(char* out, std::size_t n, int /*region*/, int column, int row) {
     std::snprintf(out, n, "dainichi01_%02d.png", row * 6 + column + 1);
 }
 
-const TekiClass kRoobix{110,
-                        800.0f,
-                        1600.0f,
-                        128,
-                        128,
-                        "dainichi01_01.png",
-                        &CUnitDainichi::pAnimTables,
-                        &CUnitDainichi::mirgAnimHacks,
-                        &CUnitDainichi::mpSharedEatList,
-                        0.125f,
-                        0.0f,
-                        &FrameName};
+const TekiClass kRoobix{
+    .miKind = 110,
+    .mfLife = 800.0f,
+    .mfLifeMax = 1600.0f,
+    .miCellW = 128,
+    .miCellH = 128,
+    .mpFirstFrame = "dainichi01_01.png",
+    .mpAnimTables = &CUnitDainichi::pAnimTables,
+    .mpAnimHacks = &CUnitDainichi::mirgAnimHacks,
+    .mpEatList = &CUnitDainichi::mpSharedEatList,
+    .mfAnimSpeedGain = 0.125f,
+    .mfAnimSpeedBias = 0.0f,
+    .mpFrameName = &FrameName,
+};
 
 constexpr VictimScan kScan{100, 2, false, -1.0f, 250000.0f};
 
@@ -49,7 +51,9 @@ void CUnitDainichi::FoodScan_TekiDainichi(float* out) {
     }
 }
 
-void CUnitDainichi::UpdateSpriteTextuureSet() { UpdateAnimation(0.0f); }
+void CUnitDainichi::UpdateSpriteTextuureSet() {
+    UpdateAnimation(0.0f);
+}
 
 void CUnitDainichi::Update(float dt) {
     if (mfLife < 0.0f) {

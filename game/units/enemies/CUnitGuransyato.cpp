@@ -23,9 +23,20 @@ void FrameName(char* out, std::size_t n, int /*region*/, int column, int row) {
     std::snprintf(out, n, "guransyato01_%02d.png", column + 1 + row * 4);
 }
 
-const TekiClass kTowerton{115,  3000.0f, 6000.0f, 256, 512, "guransyato01_01.png", &CUnitGuransyato::pAnimTables,
-                          &CUnitGuransyato::mirgAnimHacks, &CUnitGuransyato::mpSharedEatList, 0.0f, 0.0f,
-                          &FrameName};
+const TekiClass kTowerton{
+    .miKind = 115,
+    .mfLife = 3000.0f,
+    .mfLifeMax = 6000.0f,
+    .miCellW = 256,
+    .miCellH = 512,
+    .mpFirstFrame = "guransyato01_01.png",
+    .mpAnimTables = &CUnitGuransyato::pAnimTables,
+    .mpAnimHacks = &CUnitGuransyato::mirgAnimHacks,
+    .mpEatList = &CUnitGuransyato::mpSharedEatList,
+    .mfAnimSpeedGain = 0.0f,
+    .mfAnimSpeedBias = 0.0f,
+    .mpFrameName = &FrameName,
+};
 
 constexpr VictimScan kScan{50, 1, false, -1.0f, 2250000.0f};
 constexpr int kAttackLength = 201;
@@ -36,9 +47,13 @@ CUnitGuransyato::CUnitGuransyato(float x, float y) : CUnitTekiBoss(kTowerton, x,
 
 CUnitGuransyato::~CUnitGuransyato() = default;
 
-void CUnitGuransyato::FoodScan_TekiGuransyato() { ScanVictims(kScan); }
+void CUnitGuransyato::FoodScan_TekiGuransyato() {
+    ScanVictims(kScan);
+}
 
-void CUnitGuransyato::UpdateSpriteTextureSet() { UpdateAnimation(0.0f); }
+void CUnitGuransyato::UpdateSpriteTextureSet() {
+    UpdateAnimation(0.0f);
+}
 
 void CUnitGuransyato::Update(float dt) {
     if (mfLife < 0.0f) {
@@ -92,7 +107,8 @@ void CUnitGuransyato::LoadAnimations() {
     pAnimTables.push_back(NewCellAnimation(0, {{1, 0, 1.0f}}, true));
     // The gate opens, stays open for 100 ticks while the machines come out, and closes.
     pAnimTables.push_back(NewCellAnimation(
-        0, {{1, 0, 20.0f}, {2, 0, 20.0f}, {3, 0, 20.0f}, {0, 1, 100.0f}, {1, 1, 20.0f}, {2, 1, 20.0f}}, false));
+        0, {{1, 0, 20.0f}, {2, 0, 20.0f}, {3, 0, 20.0f}, {0, 1, 100.0f}, {1, 1, 20.0f}, {2, 1, 20.0f}},
+        false));
     mirgAnimHacks.assign(pAnimTables.size(), 0);
 }
 

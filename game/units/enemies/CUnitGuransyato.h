@@ -1,4 +1,5 @@
-// Towerton (kind 115): the boss tower that opens its gate and releases three small machines of one kind per attack.
+// Towerton (kind 115): the boss tower that opens its gate and releases three small machines of one kind per
+// attack.
 #pragma once
 
 #include "game/units/enemies/CUnitTekiBoss.h"

@@ -29,14 +29,28 @@ void FrameName(char* out, std::size_t n, int region, int column, int row) {
     }
 }
 
-const TekiClass kSilord{116,  6000.0f, 12000.0f, 256, 512, "marubiru01a_01.png", &CUnitMarubiru::pAnimTables,
-                        &CUnitMarubiru::mirgAnimHacks, &CUnitMarubiru::mpSharedEatList, 0.0f, 0.0f, &FrameName};
+const TekiClass kSilord{
+    .miKind = 116,
+    .mfLife = 6000.0f,
+    .mfLifeMax = 12000.0f,
+    .miCellW = 256,
+    .miCellH = 512,
+    .mpFirstFrame = "marubiru01a_01.png",
+    .mpAnimTables = &CUnitMarubiru::pAnimTables,
+    .mpAnimHacks = &CUnitMarubiru::mirgAnimHacks,
+    .mpEatList = &CUnitMarubiru::mpSharedEatList,
+    .mfAnimSpeedGain = 0.0f,
+    .mfAnimSpeedBias = 0.0f,
+    .mpFrameName = &FrameName,
+};
 
 constexpr VictimScan kScan{50, 1, false, -1.0f, 2250000.0f};
 constexpr int kAttackLength = 301;
 constexpr int kRainTicks[] = {200, 210, 220, 230, 240, 250, 260};
 
-int R() { return getMyUtil()->Rand(); }
+int R() {
+    return getMyUtil()->Rand();
+}
 
 // Smoke bursting from the roof 300 up.
 void RoofSmoke(float x, float y, int count, float scale) {
@@ -55,9 +69,13 @@ CUnitMarubiru::CUnitMarubiru(float x, float y) : CUnitTekiBoss(kSilord, x, y, 40
 
 CUnitMarubiru::~CUnitMarubiru() = default;
 
-void CUnitMarubiru::FoodScan_TekiMarubiru() { ScanVictims(kScan); }
+void CUnitMarubiru::FoodScan_TekiMarubiru() {
+    ScanVictims(kScan);
+}
 
-void CUnitMarubiru::UpdateSpriteTextureSet() { UpdateAnimation(0.0f); }
+void CUnitMarubiru::UpdateSpriteTextureSet() {
+    UpdateAnimation(0.0f);
+}
 
 void CUnitMarubiru::UpdateAnimation(float dt) {
     CUnitTeki::UpdateAnimation(dt);
@@ -134,7 +152,8 @@ void CUnitMarubiru::LoadAnimations() {
     pAnimTables.push_back(NewCellAnimation(0, {{3, 1, 4.0f}, {0, 0, 4.0f}}, true));
     pAnimTables.push_back(NewCellAnimation(0, {{1, 1, 4.0f}, {0, 0, 4.0f}}, true));
     pAnimTables.push_back(NewCellAnimation(
-        1, {{1, 1, 3.0f}, {0, 1, 3.0f}, {3, 0, 3.0f}, {2, 0, 3.0f}, {1, 0, 3.0f}, {0, 0, 3.0f}, {0, 0, 3.0f}}, false));
+        1, {{1, 1, 3.0f}, {0, 1, 3.0f}, {3, 0, 3.0f}, {2, 0, 3.0f}, {1, 0, 3.0f}, {0, 0, 3.0f}, {0, 0, 3.0f}},
+        false));
     mirgAnimHacks.assign(pAnimTables.size(), 0);
 }
 

@@ -22,9 +22,20 @@ void FrameName(char* out, std::size_t n, int /*region*/, int column, int row) {
     std::snprintf(out, n, "nakamozu01_%02d.png", row * 6 + column + 1);
 }
 
-const TekiClass kEblo{111,   650.0f, 1300.0f, 128, 128, "nakamozu01_01.png", &CUnitNakamozu::pAnimTables,
-                      &CUnitNakamozu::mirgAnimHacks, &CUnitNakamozu::mpSharedEatList, 1.0f / 3.0f, 0.0f,
-                      &FrameName};
+const TekiClass kEblo{
+    .miKind = 111,
+    .mfLife = 650.0f,
+    .mfLifeMax = 1300.0f,
+    .miCellW = 128,
+    .miCellH = 128,
+    .mpFirstFrame = "nakamozu01_01.png",
+    .mpAnimTables = &CUnitNakamozu::pAnimTables,
+    .mpAnimHacks = &CUnitNakamozu::mirgAnimHacks,
+    .mpEatList = &CUnitNakamozu::mpSharedEatList,
+    .mfAnimSpeedGain = 1.0f / 3.0f,
+    .mfAnimSpeedBias = 0.0f,
+    .mpFrameName = &FrameName,
+};
 
 constexpr VictimScan kScan{100, 1, false, 10000.0f, 250000.0f};
 constexpr int kShotTicks[] = {40, 45, 50, 55};
@@ -35,9 +46,13 @@ CUnitNakamozu::CUnitNakamozu(float x, float y) : CUnitTeki(kEblo, x, y) {}
 
 CUnitNakamozu::~CUnitNakamozu() = default;
 
-void CUnitNakamozu::FoodScan_TekiNakamozu() { ScanVictims(kScan); }
+void CUnitNakamozu::FoodScan_TekiNakamozu() {
+    ScanVictims(kScan);
+}
 
-void CUnitNakamozu::UpdateSpriteTextureSet() { UpdateAnimation(0.0f); }
+void CUnitNakamozu::UpdateSpriteTextureSet() {
+    UpdateAnimation(0.0f);
+}
 
 void CUnitNakamozu::Update(float dt) {
     if (mfLife < 0.0f) {

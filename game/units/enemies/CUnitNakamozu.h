@@ -16,7 +16,8 @@ public:
     void Update(float dt) override;
     /// Sets the current frame on both sprites.
     void UpdateSpriteTextureSet();
-    /// Keeps a living victim, else (and now and then anyway) takes the nearest animal or plant between 100 and 500 away.
+    /// Keeps a living victim, else (and now and then anyway) takes the nearest animal or plant between 100
+    /// and 500 away.
     void FoodScan_TekiNakamozu();
     /// Fills the class-wide tables; called once per process by the unit factory.
     static void LoadAnimations();

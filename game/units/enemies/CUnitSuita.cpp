@@ -21,8 +21,20 @@ void FrameName(char* out, std::size_t n, int /*region*/, int column, int row) {
     std::snprintf(out, n, "suita01_%02d.png", column + 1 + row * 4);
 }
 
-const TekiClass kRichmond{103,   75.0f, 150.0f, 64, 64, "suita01_01.png", &CUnitSuita::pAnimTables,
-                          &CUnitSuita::mirgAnimHacks, &CUnitSuita::mpSharedEatList, 0.0f, 0.0f, &FrameName};
+const TekiClass kRichmond{
+    .miKind = 103,
+    .mfLife = 75.0f,
+    .mfLifeMax = 150.0f,
+    .miCellW = 64,
+    .miCellH = 64,
+    .mpFirstFrame = "suita01_01.png",
+    .mpAnimTables = &CUnitSuita::pAnimTables,
+    .mpAnimHacks = &CUnitSuita::mirgAnimHacks,
+    .mpEatList = &CUnitSuita::mpSharedEatList,
+    .mfAnimSpeedGain = 0.0f,
+    .mfAnimSpeedBias = 0.0f,
+    .mpFrameName = &FrameName,
+};
 
 // Only animals and plants are kept, so with eggs as its victims it looks again every tick.
 constexpr VictimScan kScan{100, 1, true, -1.0f, 250000.0f};
@@ -33,9 +45,13 @@ CUnitSuita::CUnitSuita(float x, float y) : CUnitTeki(kRichmond, x, y) {}
 
 CUnitSuita::~CUnitSuita() = default;
 
-void CUnitSuita::FoodScan_TekiSuita() { ScanVictims(kScan); }
+void CUnitSuita::FoodScan_TekiSuita() {
+    ScanVictims(kScan);
+}
 
-void CUnitSuita::UpdateSpriteTextureSet() { UpdateAnimation(0.0f); }
+void CUnitSuita::UpdateSpriteTextureSet() {
+    UpdateAnimation(0.0f);
+}
 
 void CUnitSuita::Update(float dt) {
     if (mfLife < 0.0f) {

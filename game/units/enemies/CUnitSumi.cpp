@@ -20,15 +20,28 @@ void FrameName(char* out, std::size_t n, int /*region*/, int column, int row) {
     CUnitSumi::FamilyFrameName(out, n, 0, column, row);
 }
 
-const TekiClass kPeep{100,     50.0f,         100.0f,     64,         64,          "sumi01_01.png",
-                      &CUnitSumi::pAnimTables, &CUnitSumi::mirgAnimHacks, &CUnitSumi::mpSharedEatList,
-                      1.0f,    0.0f,          &FrameName};
+const TekiClass kPeep{
+    .miKind = 100,
+    .mfLife = 50.0f,
+    .mfLifeMax = 100.0f,
+    .miCellW = 64,
+    .miCellH = 64,
+    .mpFirstFrame = "sumi01_01.png",
+    .mpAnimTables = &CUnitSumi::pAnimTables,
+    .mpAnimHacks = &CUnitSumi::mirgAnimHacks,
+    .mpEatList = &CUnitSumi::mpSharedEatList,
+    .mfAnimSpeedGain = 1.0f,
+    .mfAnimSpeedBias = 0.0f,
+    .mpFrameName = &FrameName,
+};
 
 constexpr VictimScan kScan{100, 1, true, -1.0f, std::numeric_limits<float>::max()};
 
 } // namespace
 
-CUnitSumi::CUnitSumi(float x, float y) : CUnitTeki(kPeep, x, y) { CreateShadow(0); }
+CUnitSumi::CUnitSumi(float x, float y) : CUnitTeki(kPeep, x, y) {
+    CreateShadow(0);
+}
 
 CUnitSumi::~CUnitSumi() = default;
 
@@ -45,9 +58,13 @@ void CUnitSumi::BuildFamilyAnimations(std::vector<Korvel_Lib::Korvel_SpriteAnima
     hacks.assign(anims.size(), 1);
 }
 
-void CUnitSumi::FoodScan_Teki() { ScanVictims(kScan); }
+void CUnitSumi::FoodScan_Teki() {
+    ScanVictims(kScan);
+}
 
-void CUnitSumi::UpdateSpriteTextureSet() { UpdateAnimation(0.0f); }
+void CUnitSumi::UpdateSpriteTextureSet() {
+    UpdateAnimation(0.0f);
+}
 
 void CUnitSumi::Update(float dt) {
     if (mfLife < 0.0f) {

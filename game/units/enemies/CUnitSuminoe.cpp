@@ -21,20 +21,38 @@ void FrameName(char* out, std::size_t n, int /*region*/, int column, int row) {
 }
 
 // Its wings beat at a fixed pace whatever its speed.
-const TekiClass kPeepo{102,   100.0f,   200.0f, 64, 64, "sumi01_13.png", &CUnitSuminoe::pAnimTables,
-                       &CUnitSuminoe::mirgAnimHacks, &CUnitSuminoe::mpSharedEatList, 0.0f, 0.1f, &FrameName};
+const TekiClass kPeepo{
+    .miKind = 102,
+    .mfLife = 100.0f,
+    .mfLifeMax = 200.0f,
+    .miCellW = 64,
+    .miCellH = 64,
+    .mpFirstFrame = "sumi01_13.png",
+    .mpAnimTables = &CUnitSuminoe::pAnimTables,
+    .mpAnimHacks = &CUnitSuminoe::mirgAnimHacks,
+    .mpEatList = &CUnitSuminoe::mpSharedEatList,
+    .mfAnimSpeedGain = 0.0f,
+    .mfAnimSpeedBias = 0.1f,
+    .mpFrameName = &FrameName,
+};
 
 constexpr VictimScan kScan{100, 1, false, -1.0f, 250000.0f};
 
 } // namespace
 
-CUnitSuminoe::CUnitSuminoe(float x, float y) : CUnitTeki(kPeepo, x, y) { CreateShadow(0); }
+CUnitSuminoe::CUnitSuminoe(float x, float y) : CUnitTeki(kPeepo, x, y) {
+    CreateShadow(0);
+}
 
 CUnitSuminoe::~CUnitSuminoe() = default;
 
-void CUnitSuminoe::FoodScan_TekiSuminoe() { ScanVictims(kScan); }
+void CUnitSuminoe::FoodScan_TekiSuminoe() {
+    ScanVictims(kScan);
+}
 
-void CUnitSuminoe::UpdateSpriteTextureSet() { UpdateAnimation(0.0f); }
+void CUnitSuminoe::UpdateSpriteTextureSet() {
+    UpdateAnimation(0.0f);
+}
 
 void CUnitSuminoe::Update(float dt) {
     // Below 100 it climbs, above it sinks, on top of a slow bob.

@@ -20,9 +20,20 @@ void FrameName(char* out, std::size_t n, int /*region*/, int column, int row) {
     CUnitSumi::FamilyFrameName(out, n, 2, column, row);
 }
 
-const TekiClass kPeepix{101,  150.0f, 300.0f, 64, 64, "sumi01_25.png", &CUnitSumiyoshi::pAnimTables,
-                        &CUnitSumiyoshi::mirgAnimHacks, &CUnitSumiyoshi::mpSharedEatList, 0.125f, 0.0f,
-                        &FrameName};
+const TekiClass kPeepix{
+    .miKind = 101,
+    .mfLife = 150.0f,
+    .mfLifeMax = 300.0f,
+    .miCellW = 64,
+    .miCellH = 64,
+    .mpFirstFrame = "sumi01_25.png",
+    .mpAnimTables = &CUnitSumiyoshi::pAnimTables,
+    .mpAnimHacks = &CUnitSumiyoshi::mirgAnimHacks,
+    .mpEatList = &CUnitSumiyoshi::mpSharedEatList,
+    .mfAnimSpeedGain = 0.125f,
+    .mfAnimSpeedBias = 0.0f,
+    .mpFrameName = &FrameName,
+};
 
 constexpr VictimScan kScan{100, 1, false, 2500.0f, 250000.0f};
 
@@ -42,9 +53,13 @@ CUnitSumiyoshi::CUnitSumiyoshi(float x, float y) : CUnitTeki(kPeepix, x, y) {}
 
 CUnitSumiyoshi::~CUnitSumiyoshi() = default;
 
-void CUnitSumiyoshi::FoodScan_TekiSumiyoshi() { ScanVictims(kScan); }
+void CUnitSumiyoshi::FoodScan_TekiSumiyoshi() {
+    ScanVictims(kScan);
+}
 
-void CUnitSumiyoshi::UpdateSpriteTextureSet() { UpdateAnimation(0.0f); }
+void CUnitSumiyoshi::UpdateSpriteTextureSet() {
+    UpdateAnimation(0.0f);
+}
 
 void CUnitSumiyoshi::Update(float dt) {
     if (mfLife < 0.0f) {
@@ -82,8 +97,8 @@ void CUnitSumiyoshi::Update(float dt) {
             if (UnitStateCountEquals(50)) {
                 Korvel_SoundManager::PlaySound(5);
                 const Launch& l = kLaunch[FacingQuadrant()];
-                CUnitTama* rocket = LaunchShot(130, l.miAnim, mfX + l.mfDX, mfY + l.mfDY, 0.0f, l.mfVX, l.mfVY,
-                                               0.0f, 64);
+                CUnitTama* rocket =
+                    LaunchShot(130, l.miAnim, mfX + l.mfDX, mfY + l.mfDY, 0.0f, l.mfVX, l.mfVY, 0.0f, 64);
                 rocket->mfAngle = l.mfHeading;
             }
         }

@@ -23,8 +23,20 @@ void FrameName(char* out, std::size_t n, int region, int column, int row) {
     std::snprintf(out, n, "taniyon01%c_%02d.png", region == 1 ? 'b' : 'a', (row / 2) * 6 + column + 1);
 }
 
-const TekiClass kFinister{112,    2500.0f, 5000.0f, 256, 256, "taniyon01a_01.png", &CUnitTaniyon::pAnimTables,
-                          &CUnitTaniyon::mirgAnimHacks, &CUnitTaniyon::mpSharedEatList, 0.0f, 0.0f, &FrameName};
+const TekiClass kFinister{
+    .miKind = 112,
+    .mfLife = 2500.0f,
+    .mfLifeMax = 5000.0f,
+    .miCellW = 256,
+    .miCellH = 256,
+    .mpFirstFrame = "taniyon01a_01.png",
+    .mpAnimTables = &CUnitTaniyon::pAnimTables,
+    .mpAnimHacks = &CUnitTaniyon::mirgAnimHacks,
+    .mpEatList = &CUnitTaniyon::mpSharedEatList,
+    .mfAnimSpeedGain = 0.0f,
+    .mfAnimSpeedBias = 0.0f,
+    .mpFrameName = &FrameName,
+};
 
 constexpr VictimScan kScan{100, 1, false, 2500.0f, 250000.0f};
 
@@ -42,8 +54,8 @@ struct Round {
     int miTick;
     float mfSpread;
 };
-constexpr Round kSalvo[6] = {{40, -0.3925f}, {45, -0.58875f}, {50, 0.0f},
-                             {55, -0.19625f}, {60, 0.3925f},  {65, 0.19625f}};
+constexpr Round kSalvo[6] = {{40, -0.3925f},  {45, -0.58875f}, {50, 0.0f},
+                             {55, -0.19625f}, {60, 0.3925f},   {65, 0.19625f}};
 
 } // namespace
 
@@ -51,9 +63,13 @@ CUnitTaniyon::CUnitTaniyon(float x, float y) : CUnitTeki(kFinister, x, y) {}
 
 CUnitTaniyon::~CUnitTaniyon() = default;
 
-void CUnitTaniyon::FoodScan_TekiTaniyon() { ScanVictims(kScan); }
+void CUnitTaniyon::FoodScan_TekiTaniyon() {
+    ScanVictims(kScan);
+}
 
-void CUnitTaniyon::UpdateSpriteTextureSet() { UpdateAnimation(0.0f); }
+void CUnitTaniyon::UpdateSpriteTextureSet() {
+    UpdateAnimation(0.0f);
+}
 
 void CUnitTaniyon::Update(float dt) {
     if (mfLife < 0.0f) {
@@ -92,8 +108,8 @@ void CUnitTaniyon::Update(float dt) {
                 }
                 Korvel_SoundManager::PlaySound(5);
                 const float heading = b.mfHeading + round.mfSpread;
-                CUnitTama* rocket = LaunchShot(130, b.miAnim, mfX + b.mfDX, mfY + b.mfDY, 0.0f, std::cos(heading),
-                                               std::sin(heading), 0.0f, 64);
+                CUnitTama* rocket = LaunchShot(130, b.miAnim, mfX + b.mfDX, mfY + b.mfDY, 0.0f,
+                                               std::cos(heading), std::sin(heading), 0.0f, 64);
                 rocket->mfAngle = heading;
             }
         }

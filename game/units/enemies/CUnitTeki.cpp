@@ -18,7 +18,9 @@ namespace {
 
 constexpr float kNoneD2 = 250000.0f;
 
-int R() { return getMyUtil()->Rand(); }
+int R() {
+    return getMyUtil()->Rand();
+}
 
 CUnitList* ListOf(int kind) {
     CUtil* util = getMyUtil();
@@ -162,7 +164,9 @@ float CUnitTeki::Distance2To(float x, float y) const {
     return dx * dx + dy * dy;
 }
 
-float CUnitTeki::DirectionTo(float x, float y) const { return std::atan2(y - mfY, x - mfX); }
+float CUnitTeki::DirectionTo(float x, float y) const {
+    return std::atan2(y - mfY, x - mfX);
+}
 
 void CUnitTeki::WanderAround(int span) {
     // x is drawn before y.
@@ -197,9 +201,13 @@ void CUnitTeki::MoveAlongHeading(float dt) {
     mfY += std::sin(mfAngle) * mfSpeed * dt;
 }
 
-int CUnitTeki::FacingQuadrant() const { return (static_cast<int>(mfTargetAngle * 0.6369427f) + 2) % 4; }
+int CUnitTeki::FacingQuadrant() const {
+    return (static_cast<int>(mfTargetAngle * 0.6369427f) + 2) % 4;
+}
 
-void CUnitTeki::FaceByQuadrant() { PlayEntry(miAnimIndex + 3 - FacingQuadrant(), false); }
+void CUnitTeki::FaceByQuadrant() {
+    PlayEntry(miAnimIndex + 3 - FacingQuadrant(), false);
+}
 
 void CUnitTeki::Hurt(CUnitBase* victim, float damage) {
     victim->mfLife -= damage;
@@ -275,9 +283,10 @@ void CUnitTeki::AppendForestKinds(std::vector<int>& kinds) {
     }
 }
 
-Korvel_Lib::Korvel_SpriteAnimation* CUnitTeki::NewRowAnimation(int region, int row, std::initializer_list<int> columns,
-                                                               std::initializer_list<float> times, bool flipped,
-                                                               bool loop) {
+Korvel_Lib::Korvel_SpriteAnimation* CUnitTeki::NewRowAnimation(int region, int row,
+                                                               std::initializer_list<int> columns,
+                                                               std::initializer_list<float> times,
+                                                               bool flipped, bool loop) {
     Korvel_Lib::Korvel_SpriteAnimation* anim = NewSharedAnimation();
     const float* time = times.begin();
     for (int column : columns) {
@@ -294,9 +303,9 @@ Korvel_Lib::Korvel_SpriteAnimation* CUnitTeki::NewRowAnimation(int region, int r
     return anim;
 }
 
-void CUnitTeki::AppendFacingSet(std::vector<Korvel_Lib::Korvel_SpriteAnimation*>& anims, int region, int backRow,
-                                int frontRow, std::initializer_list<int> columns, std::initializer_list<float> times,
-                                bool loop) {
+void CUnitTeki::AppendFacingSet(std::vector<Korvel_Lib::Korvel_SpriteAnimation*>& anims, int region,
+                                int backRow, int frontRow, std::initializer_list<int> columns,
+                                std::initializer_list<float> times, bool loop) {
     anims.push_back(NewRowAnimation(region, backRow, columns, times, false, loop));
     anims.push_back(NewRowAnimation(region, backRow, columns, times, true, loop));
     anims.push_back(NewRowAnimation(region, frontRow, columns, times, false, loop));

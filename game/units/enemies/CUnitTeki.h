@@ -34,11 +34,11 @@ struct TekiClass {
 
 // Which units a victim scan looks at and when it looks again.
 struct VictimScan {
-    int miRescanOneIn;       ///< a fresh scan with a chance of one in this many per tick
-    int miEarlyTicks;        ///< always scan while the alive count is below this
-    bool mbKeepOnlyLiving;   ///< the current victim is kept only while it is an animal or plant (30..49)
-    float mfMinD2;           ///< qualifying squared distance is above this ...
-    float mfMaxD2;           ///< ... and below this
+    int miRescanOneIn;     ///< a fresh scan with a chance of one in this many per tick
+    int miEarlyTicks;      ///< always scan while the alive count is below this
+    bool mbKeepOnlyLiving; ///< the current victim is kept only while it is an animal or plant (30..49)
+    float mfMinD2;         ///< qualifying squared distance is above this ...
+    float mfMaxD2;         ///< ... and below this
 };
 
 class CUnitTeki : public CUnitBase {
@@ -106,7 +106,8 @@ protected:
     /// The hurt: the unit flashes and loses `damage`.
     static void Hurt(CUnitBase* victim, float damage);
     /// `count` sparks (kind 291) flying off the unit, speeds scaled down by `divisor`, plus a push.
-    static void HitSparks(const CUnitBase* at, int count, float divisor, float pushX = 0.0f, float pushY = 0.0f);
+    static void HitSparks(const CUnitBase* at, int count, float divisor, float pushX = 0.0f,
+                          float pushY = 0.0f);
     /// A machine's shot (kind 120) of `type` and animation, listed in the shot list.
     static CUnitTama* LaunchShot(int type, int anim, float x, float y, float z, float vx, float vy, float vz,
                                  int cell);
@@ -125,13 +126,14 @@ protected:
     static void AppendForestKinds(std::vector<int>& kinds);
     /// A new shared animation of cells along one row of region `region`; `times` holds one time for
     /// every frame or one per column.
-    static Korvel_Lib::Korvel_SpriteAnimation* NewRowAnimation(int region, int row, std::initializer_list<int> columns,
-                                                               std::initializer_list<float> times, bool flipped,
-                                                               bool loop);
+    static Korvel_Lib::Korvel_SpriteAnimation* NewRowAnimation(int region, int row,
+                                                               std::initializer_list<int> columns,
+                                                               std::initializer_list<float> times,
+                                                               bool flipped, bool loop);
     /// Appends the four facings of one animation: the back row, mirrored, the front row, mirrored.
-    static void AppendFacingSet(std::vector<Korvel_Lib::Korvel_SpriteAnimation*>& anims, int region, int backRow,
-                                int frontRow, std::initializer_list<int> columns, std::initializer_list<float> times,
-                                bool loop);
+    static void AppendFacingSet(std::vector<Korvel_Lib::Korvel_SpriteAnimation*>& anims, int region,
+                                int backRow, int frontRow, std::initializer_list<int> columns,
+                                std::initializer_list<float> times, bool loop);
     struct Cell {
         int miColumn;
         int miRow;

@@ -21,22 +21,39 @@ void FrameName(char* out, std::size_t n, int /*region*/, int column, int row) {
     std::snprintf(out, n, "tondabayashi01_%02d.png", column + 1 + row * 4);
 }
 
-const TekiClass kSaucer{113,  2500.0f, 5000.0f, 256, 256, "tondabayashi01_01.png", &CUnitTondabayashi::pAnimTables,
-                        &CUnitTondabayashi::mirgAnimHacks, &CUnitTondabayashi::mpSharedEatList, 0.0f, 0.0f,
-                        &FrameName};
+const TekiClass kSaucer{
+    .miKind = 113,
+    .mfLife = 2500.0f,
+    .mfLifeMax = 5000.0f,
+    .miCellW = 256,
+    .miCellH = 256,
+    .mpFirstFrame = "tondabayashi01_01.png",
+    .mpAnimTables = &CUnitTondabayashi::pAnimTables,
+    .mpAnimHacks = &CUnitTondabayashi::mirgAnimHacks,
+    .mpEatList = &CUnitTondabayashi::mpSharedEatList,
+    .mfAnimSpeedGain = 0.0f,
+    .mfAnimSpeedBias = 0.0f,
+    .mpFrameName = &FrameName,
+};
 
 constexpr VictimScan kScan{100, 1, false, -1.0f, 250000.0f};
 constexpr int kBombTicks[] = {40, 43, 46, 53, 56};
 
 } // namespace
 
-CUnitTondabayashi::CUnitTondabayashi(float x, float y) : CUnitTeki(kSaucer, x, y) { CreateShadow(0); }
+CUnitTondabayashi::CUnitTondabayashi(float x, float y) : CUnitTeki(kSaucer, x, y) {
+    CreateShadow(0);
+}
 
 CUnitTondabayashi::~CUnitTondabayashi() = default;
 
-void CUnitTondabayashi::FoodScan_TekiTondabayashi() { ScanVictims(kScan); }
+void CUnitTondabayashi::FoodScan_TekiTondabayashi() {
+    ScanVictims(kScan);
+}
 
-void CUnitTondabayashi::UpdateSpriteTextureSet() { UpdateAnimation(0.0f); }
+void CUnitTondabayashi::UpdateSpriteTextureSet() {
+    UpdateAnimation(0.0f);
+}
 
 void CUnitTondabayashi::Update(float dt) {
     mfZ = 40.0f * std::sin(mfAliveTime / 50.0f) - 150.0f;
@@ -91,8 +108,8 @@ void CUnitTondabayashi::LoadAnimations() {
     }
     AppendForestKinds(mpSharedEatList);
     pAnimTables.push_back(NewCellAnimation(0, {{0, 0, 1.0f}}, true));
-    pAnimTables.push_back(
-        NewRowAnimation(0, 1, {0, 1, 2, 3, 2, 1, 0}, {10.0f, 10.0f, 10.0f, 40.0f, 10.0f, 10.0f, 1.0f}, false, false));
+    pAnimTables.push_back(NewRowAnimation(0, 1, {0, 1, 2, 3, 2, 1, 0},
+                                          {10.0f, 10.0f, 10.0f, 40.0f, 10.0f, 10.0f, 1.0f}, false, false));
     mirgAnimHacks.assign(pAnimTables.size(), 0);
 }
 

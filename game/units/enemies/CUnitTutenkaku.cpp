@@ -20,16 +20,31 @@ std::vector<int> CUnitTutenkaku::mpSharedTekiList;
 namespace {
 
 // One picture for every cell: only its position changes.
-void FrameName(char* out, std::size_t n, int, int, int) { std::snprintf(out, n, "tutenkaku01.png"); }
+void FrameName(char* out, std::size_t n, int, int, int) {
+    std::snprintf(out, n, "tutenkaku01.png");
+}
 
-const TekiClass kAwfulTower{114,  7500.0f, 15000.0f, 256, 512, "tutenkaku01.png", &CUnitTutenkaku::pAnimTables,
-                            &CUnitTutenkaku::mirgAnimHacks, &CUnitTutenkaku::mpSharedEatList, 0.0f, 0.0f,
-                            &FrameName};
+const TekiClass kAwfulTower{
+    .miKind = 114,
+    .mfLife = 7500.0f,
+    .mfLifeMax = 15000.0f,
+    .miCellW = 256,
+    .miCellH = 512,
+    .mpFirstFrame = "tutenkaku01.png",
+    .mpAnimTables = &CUnitTutenkaku::pAnimTables,
+    .mpAnimHacks = &CUnitTutenkaku::mirgAnimHacks,
+    .mpEatList = &CUnitTutenkaku::mpSharedEatList,
+    .mfAnimSpeedGain = 0.0f,
+    .mfAnimSpeedBias = 0.0f,
+    .mpFrameName = &FrameName,
+};
 
 constexpr VictimScan kScan{100, 1, false, -1.0f, 250000.0f};
 constexpr int kAttackLength = 201;
 
-int R() { return getMyUtil()->Rand(); }
+int R() {
+    return getMyUtil()->Rand();
+}
 
 } // namespace
 
@@ -37,7 +52,9 @@ CUnitTutenkaku::CUnitTutenkaku(float x, float y) : CUnitTekiBoss(kAwfulTower, x,
 
 CUnitTutenkaku::~CUnitTutenkaku() = default;
 
-void CUnitTutenkaku::FoodScan_TekiTutenkaku() { ScanVictims(kScan); }
+void CUnitTutenkaku::FoodScan_TekiTutenkaku() {
+    ScanVictims(kScan);
+}
 
 void CUnitTutenkaku::Update(float dt) {
     if (mfLife < 0.0f) {
@@ -93,7 +110,8 @@ void CUnitTutenkaku::Beam(float dt) {
     const float dx = mfWanderX - muzzleX;
     const float dy = mfWanderY - muzzleY;
     CUnitEffect::CreateEffect(294, 4, std::sqrt(dx * dx + dy * dy) / 64.0f, (muzzleX + mfWanderX) / 2.0f,
-                              (muzzleY + mfWanderY) / 2.0f, 0.0f, std::atan2(-dy, -dx), 0.0f, 0.0f, 0.0f, 0.0f);
+                              (muzzleY + mfWanderY) / 2.0f, 0.0f, std::atan2(-dy, -dx), 0.0f, 0.0f, 0.0f,
+                              0.0f);
     const bool sparkTick = miUnitStateCount % 3 == 0;
     if (sparkTick) {
         for (int i = 0; i < 3; ++i) {

@@ -1,4 +1,5 @@
-// AwfulTower (kind 114): the boss tower that sweeps a burning beam over the ground and, after its first minute, leaps about the field.
+// AwfulTower (kind 114): the boss tower that sweeps a burning beam over the ground and, after its first
+// minute, leaps about the field.
 #pragma once
 
 #include "game/units/enemies/CUnitTekiBoss.h"

@@ -35,7 +35,8 @@ protected:
     int NewMembers(CUnitList* list, int kindOne, int kindTwo = -1) {
         int n = 0;
         for (CUnitBase* u : *list) {
-            n += u->mfAliveTime == 0.0f && u->miKindOne == kindOne && (kindTwo < 0 || u->miKindTwo == kindTwo);
+            n +=
+                u->mfAliveTime == 0.0f && u->miKindOne == kindOne && (kindTwo < 0 || u->miKindTwo == kindTwo);
         }
         return n;
     }

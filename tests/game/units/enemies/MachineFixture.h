@@ -19,7 +19,9 @@ protected:
     CUnitBase* Inhabitant(int kind, float x, float y, float life = 1000.0f);
     /// A machine of `kind` from the factory at (x, y), listed in the enemy list.
     CUnitTeki* Machine(int kind, float x, float y);
-    template <typename T> T* MachineAs(int kind, float x, float y) { return static_cast<T*>(Machine(kind, x, y)); }
+    template <typename T> T* MachineAs(int kind, float x, float y) {
+        return static_cast<T*>(Machine(kind, x, y));
+    }
 
     /// Units of the shot list whose shot type is `type`.
     int Shots(int type) { return util().mpTamaList->CountKindTwo(type); }

@@ -1,7 +1,7 @@
 // The ordinary machines: how each one dies, hunts and attacks, seen from the field.
 #include "MachineFixture.h"
-#include "game/units/enemies/CUnitSumi.h"
 #include "engine/scene/Sprite.h"
+#include "game/units/enemies/CUnitSumi.h"
 #include "game/world/CShadowMgr.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +17,8 @@ class MachineRoster : public MachineFixture {};
 
 TEST_F(MachineRoster, EachMachineBurstsIntoItsOwnAmountOfDebrisAndLeaves) {
     // Columns: kind, pieces of debris.
-    const int cases[][2] = {{100, 5}, {101, 10}, {102, 1}, {103, 10}, {110, 20}, {111, 20}, {112, 30}, {113, 25}};
+    const int cases[][2] = {{100, 5},  {101, 10}, {102, 1},  {103, 10},
+                            {110, 20}, {111, 20}, {112, 30}, {113, 25}};
     for (const auto& c : cases) {
         BuildWorld("", "");
         audio().clearCalls();
@@ -223,6 +224,36 @@ TEST_F(MachineRoster, AUFAhhFliesHighAndDropsFiveBombsPerRun) {
     }
     EXPECT_EQ(bombs, 5);
     EXPECT_EQ(saucer->miUnitState, 0);
+}
+
+TEST_F(MachineRoster, AnInvasionRepeatsTickForTickUnderOneSeed) {
+    std::vector<float> runs[2];
+    for (auto& run : runs) {
+        BuildWorld("", "");
+        CUtil::SeedRand(77);
+        std::vector<CUnitBase*> inhabitants;
+        for (int i = 0; i < 12; ++i) {
+            inhabitants.push_back(Inhabitant(i % 2 ? 30 : 40, 100.0f + 55.0f * i, 120.0f + 30.0f * (i % 5)));
+        }
+        // Not kept: a crushed egg leaves the world.
+        Inhabitant(21, 420, 260, 15.0f);
+        for (int kind : {100, 101, 102, 103, 110, 111, 112, 113, 114, 115, 116}) {
+            Machine(kind, 60.0f * static_cast<float>(kind - 99), 300);
+        }
+        StepTicks(1500);
+        for (CUnitBase* m : *util().mpEnemyList) {
+            run.insert(run.end(), {m->mfX, m->mfY, m->mfZ, m->mfLife, static_cast<float>(m->miUnitState)});
+        }
+        for (CUnitBase* u : inhabitants) {
+            run.push_back(u->mfLife);
+        }
+        run.push_back(static_cast<float>(util().mpTamaList->GetCount()));
+        run.push_back(static_cast<float>(util().mpEffectList->GetCount()));
+        run.push_back(static_cast<float>(util().mpEggList->GetCount()));
+        util().ReleaseAllLists();
+    }
+    EXPECT_EQ(runs[0], runs[1]);
+    EXPECT_GT(runs[0].size(), 55u) << "the released machines are part of the field";
 }
 
 } // namespace
