@@ -1,6 +1,6 @@
 // The root scene's screen flow, driven through the launch callback and the director one frame at a
-// time: the splash and the title run as a player sees them (taps through the dispatcher), the later
-// screens are stand-ins told what to answer.
+// time: the splash, the title and the stage select run as a player sees them (taps through the
+// dispatcher), the mission and the book are stand-ins told what to answer.
 #include "game/app/VerdaniaApp.h"
 #include "game/app/AppDelegate.h"
 #include "game/app/CUtil.h"
@@ -24,6 +24,8 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "game/menus/CChallengeScroll.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/Texture2D.h"
 #include "engine/textures/TextureCache.h"
@@ -140,6 +142,14 @@ protected:
         Step(30); // the title fades in
         Tap(mpApp->mpTitle->GetButtonMenu()->getChildByTag(CTitleScene::kStartTag));
         StepUntil(VerdaniaApp::kStateChallenge, 120);
+        Step(45); // the first page of stages comes in
+    }
+
+    // Two taps on a button of the stage select (stage buttons and menu buttons alike), a frame apart.
+    void ChooseTwice(const eng::Node* button) {
+        Tap(button);
+        Step();
+        Tap(button);
     }
 
     bool HasChild(eng::Node* node) const {
@@ -308,18 +318,19 @@ TEST_F(ScreenFlowTest, MarginBandsCoverTheLetterbox) {
 }
 
 TEST_F(ScreenFlowTest, BookFromAMissionReturnsToTheSameHiddenMission) {
-    RunToStageSelect();
-    CChallengeScene* select = mpApp->mpChallenge;
-    select->miNextStep = 9;
-    select->miStageNumber = 12;
-    select->miStepAnswer = 1;
-    Step();
-    ASSERT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateMission);
+    RunToTitle();
+    CSaveData::SetUnLockedStages(5);
+    Step(30);
+    Tap(mpApp->mpTitle->GetButtonMenu()->getChildByTag(CTitleScene::kStartTag));
+    StepUntil(VerdaniaApp::kStateChallenge, 120);
+    Step(45);
+    ChooseTwice(mpApp->mpChallenge->GetScroll()->GetStageButton(5));
+    StepUntil(VerdaniaApp::kStateMission, 40);
     EXPECT_EQ(mpApp->mpChallenge, nullptr);
     CMissionScene* mission = mpApp->mpMission;
     ASSERT_NE(mission, nullptr);
-    EXPECT_EQ(mission->GetNowStageNum(), 12);
-    EXPECT_EQ(mpApp->miStageNumber, 12);
+    EXPECT_EQ(mission->GetNowStageNum(), 5);
+    EXPECT_EQ(mpApp->miStageNumber, 5);
     EXPECT_EQ(CSaveData::NowScene, 9);
 
     Step(3); // playing
@@ -335,7 +346,7 @@ TEST_F(ScreenFlowTest, BookFromAMissionReturnsToTheSameHiddenMission) {
     EXPECT_FALSE(mission->isVisible());
     EXPECT_TRUE(HasChild(mission));
     ASSERT_NE(mpApp->mpBook, nullptr);
-    EXPECT_EQ(mpApp->mpBook->miPreparedStage, 12);
+    EXPECT_EQ(mpApp->mpBook->miPreparedStage, 5);
 
     Step(2); // reading
     mpApp->mpBook->miStepAnswer = 1;
@@ -365,10 +376,8 @@ TEST_F(ScreenFlowTest, BookFromAMissionReturnsToTheSameHiddenMission) {
 
 TEST_F(ScreenFlowTest, StageSelectLeadsToTheBookOrBackToTheTitle) {
     RunToStageSelect();
-    mpApp->mpChallenge->miNextStep = 10;
-    mpApp->mpChallenge->miStepAnswer = 1;
-    Step();
-    ASSERT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateBook);
+    ChooseTwice(mpApp->mpChallenge->GetButton(CChallengeScene::kBookTag));
+    StepUntil(VerdaniaApp::kStateBook, 40);
     ASSERT_NE(mpApp->mpBook, nullptr);
     EXPECT_EQ(mpApp->mpBook->miPreparedStage, 0);
     EXPECT_EQ(mpApp->mpMission, nullptr);
@@ -376,12 +385,11 @@ TEST_F(ScreenFlowTest, StageSelectLeadsToTheBookOrBackToTheTitle) {
     mpApp->mpBook->miStepAnswer = -1;
     Step(2);
     ASSERT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateChallenge);
-    EXPECT_EQ(mpApp->mpChallenge->miPrepareCount, 1); // a new stage select
+    ASSERT_NE(mpApp->mpChallenge->GetScroll(), nullptr); // a new stage select, built by its Prepare()
 
-    mpApp->mpChallenge->miNextStep = 5;
-    mpApp->mpChallenge->miStepAnswer = 1;
-    Step(2);
-    EXPECT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateTitle);
+    Step(45);
+    ChooseTwice(mpApp->mpChallenge->GetButton(CChallengeScene::kBackTag));
+    StepUntil(VerdaniaApp::kStateTitle, 40);
     ASSERT_NE(mpApp->mpTitle, nullptr);
     EXPECT_NE(mpApp->mpTitle->GetButtonMenu(), nullptr); // a new title, built by its Prepare()
 }
@@ -409,9 +417,8 @@ TEST_F(ScreenFlowTest, EnteringTheBackgroundSavesOnlyDuringAMission) {
     EXPECT_TRUE(eng::Director::getInstance()->isAnimating());
     EXPECT_EQ(mpAudio->calls().back().op, eng::AudioCall::Op::ResumeAllEffects);
 
-    mpApp->mpChallenge->miStepAnswer = 1;
-    Step();
-    ASSERT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateMission);
+    ChooseTwice(mpApp->mpChallenge->GetScroll()->GetStageButton(1));
+    StepUntil(VerdaniaApp::kStateMission, 40);
     applicationDidEnterBackground();
     EXPECT_TRUE(eng::FileUtils::getInstance()->isFileExist(mainSave));
     applicationWillEnterForeground();
