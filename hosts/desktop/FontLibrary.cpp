@@ -2,21 +2,13 @@
 #include "hosts/desktop/FontLibrary.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "hosts/desktop/ResourceFile.h"
 
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <sys/stat.h>
 
 namespace desktop {
-
-namespace {
-bool isRegularFile(const std::string& path) {
-    struct stat st {};
-    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
-}
-} // namespace
 
 const std::vector<std::string>& FontLibrary::defaultFallbackPaths() {
     static const std::vector<std::string> paths = {
@@ -54,16 +46,10 @@ std::string FontLibrary::resolve(const std::string& fontFile) {
     if (auto it = m_resolved.find(fontFile); it != m_resolved.end()) {
         return it->second;
     }
-    std::string path;
-    if (eng::FileUtils::isAbsolutePath(fontFile)) {
-        if (isRegularFile(fontFile)) {
-            path = fontFile;
-        }
-    } else if (!fontFile.empty() && eng::FileUtils::getInstance()->isFileExist(fontFile)) {
-        path = eng::FileUtils::getInstance()->fullPathForFilename(fontFile);
-    }
+    std::string path = existingResourceFile(fontFile);
     if (path.empty()) {
-        auto fallback = std::find_if(m_fallbackPaths.begin(), m_fallbackPaths.end(), isRegularFile);
+        auto fallback = std::find_if(m_fallbackPaths.begin(), m_fallbackPaths.end(),
+                                     [](const std::string& p) { return !existingResourceFile(p).empty(); });
         if (fallback != m_fallbackPaths.end()) {
             path = *fallback;
             eng::log("FontLibrary: font \"%s\" not found, using %s", fontFile.c_str(), path.c_str());

@@ -2,7 +2,7 @@
 #include "hosts/desktop/SdlAudioEngine.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
+#include "hosts/desktop/ResourceFile.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace desktop {
 
@@ -30,11 +29,6 @@ int pitchKey(float pitch) {
 
 float clamp01(float v) {
     return std::isfinite(v) ? std::clamp(v, 0.0f, 1.0f) : 0.0f;
-}
-
-bool isRegularFile(const std::string& path) {
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 } // namespace
 
@@ -82,14 +76,7 @@ std::string SdlAudioEngine::locate(const std::string& path, const char* what) {
     if (m_missing.count(path) != 0) {
         return {};
     }
-    std::string full;
-    if (eng::FileUtils::isAbsolutePath(path)) {
-        if (isRegularFile(path)) {
-            full = path;
-        }
-    } else if (eng::FileUtils::getInstance()->isFileExist(path)) {
-        full = eng::FileUtils::getInstance()->fullPathForFilename(path);
-    }
+    const std::string full = existingResourceFile(path);
     if (full.empty()) {
         // The game asks for the same sound many times a second: one line is enough.
         eng::log("SdlAudioEngine: %s \"%s\" not found, it stays silent", what, path.c_str());

@@ -3,11 +3,11 @@
 #include "hosts/desktop/SdlRenderSink.h"
 
 #include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/ui/TextLayout.h"
 #include "hosts/desktop/FontLibrary.h"
 #include "hosts/desktop/PlaceholderStyle.h"
 #include "hosts/desktop/PolygonTriangulator.h"
+#include "hosts/desktop/ResourceFile.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -248,11 +248,8 @@ const SdlRenderSink::Picture* SdlRenderSink::picture(const std::string& path) {
     auto it = m_pictures.find(path);
     if (it == m_pictures.end()) {
         Picture loaded;
-        std::string full = path;
-        if (!eng::FileUtils::isAbsolutePath(path) && eng::FileUtils::getInstance()->isFileExist(path)) {
-            full = eng::FileUtils::getInstance()->fullPathForFilename(path);
-        }
-        if (SDL_Surface* surface = IMG_Load(full.c_str())) {
+        const std::string full = existingResourceFile(path);
+        if (SDL_Surface* surface = full.empty() ? nullptr : IMG_Load(full.c_str())) {
             loaded.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
             loaded.width = surface->w;
             loaded.height = surface->h;
@@ -261,7 +258,7 @@ const SdlRenderSink::Picture* SdlRenderSink::picture(const std::string& path) {
         if (loaded.texture == nullptr) {
             // Remembered as missing: a placeholder every frame, one log line for the whole run.
             eng::log("SdlRenderSink: picture %s cannot be shown (%s), drawing a placeholder", path.c_str(),
-                     IMG_GetError());
+                     full.empty() ? "no such file" : IMG_GetError());
         }
         it = m_pictures.emplace(path, loaded).first;
     }
