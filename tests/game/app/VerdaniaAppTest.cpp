@@ -1,6 +1,6 @@
 // The root scene's screen flow, driven through the launch callback and the director one frame at a
-// time: the splash, the title and the stage select run as a player sees them (taps through the
-// dispatcher), the mission and the book are stand-ins told what to answer.
+// time: the splash, the title, the stage select and the book run as a player sees them (taps through the
+// dispatcher); the mission is driven through its own answers.
 #include "game/app/VerdaniaApp.h"
 #include "game/app/AppDelegate.h"
 #include "game/app/CUtil.h"
@@ -346,12 +346,11 @@ TEST_F(ScreenFlowTest, BookFromAMissionReturnsToTheSameHiddenMission) {
     EXPECT_FALSE(mission->isVisible());
     EXPECT_TRUE(HasChild(mission));
     ASSERT_NE(mpApp->mpBook, nullptr);
-    EXPECT_EQ(mpApp->mpBook->miPreparedStage, 5);
+    EXPECT_EQ(mpApp->mpBook->GetOrigin(), 5);
 
-    Step(2); // reading
-    mpApp->mpBook->miStepAnswer = 1;
-    Step();
-    EXPECT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateMission);
+    Step(60); // reading
+    Tap(mpApp->mpBook->GetBackButton());
+    StepUntil(VerdaniaApp::kStateMission, 30);
     EXPECT_EQ(mpApp->mpMission, mission);
     EXPECT_EQ(mission->mpArena, arena); // the very same stage goes on
     EXPECT_TRUE(mission->isVisible());
@@ -379,12 +378,12 @@ TEST_F(ScreenFlowTest, StageSelectLeadsToTheBookOrBackToTheTitle) {
     ChooseTwice(mpApp->mpChallenge->GetButton(CChallengeScene::kBookTag));
     StepUntil(VerdaniaApp::kStateBook, 40);
     ASSERT_NE(mpApp->mpBook, nullptr);
-    EXPECT_EQ(mpApp->mpBook->miPreparedStage, 0);
+    EXPECT_EQ(mpApp->mpBook->GetOrigin(), 0);
     EXPECT_EQ(mpApp->mpMission, nullptr);
 
-    mpApp->mpBook->miStepAnswer = -1;
-    Step(2);
-    ASSERT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateChallenge);
+    Step(60);
+    Tap(mpApp->mpBook->GetBackButton());
+    StepUntil(VerdaniaApp::kStateChallenge, 30);
     ASSERT_NE(mpApp->mpChallenge->GetScroll(), nullptr); // a new stage select, built by its Prepare()
 
     Step(45);
