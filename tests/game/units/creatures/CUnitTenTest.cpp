@@ -5,6 +5,8 @@
 #include "../../WorldFixture.h"
 #include "../SpeciesRowOverride.h"
 #include "../StandInMachine.h"
+#include "engine/scene/Sprite.h"
+#include "engine/textures/SpriteFrameCache.h"
 #include "game/app/Korvel_SpriteAnimation_State.h"
 #include "game/units/lifecycle/CUnitSeed.h"
 #include "game/units/plants/CUnitHana.h"
@@ -212,6 +214,91 @@ TEST_F(CreatureModel, ADestinationBeyondTheBorderKeepsTheDotPressedAgainstIt) {
     EXPECT_EQ(dot->mfY, 20.0f);
     EXPECT_GT(dot->mfTargetAngle, 3.14f);
     EXPECT_LT(dot->mfTargetAngle, 4.71f);
+}
+
+TEST_F(CreatureModel, AnAttackOnAnAnimalHitsItWhereverItWentMeanwhile) {
+    BuildWorld("", "");
+    SpeciesRowOverride fighter(0, [](CharParaRecord& r) { r.miPowerGround = 15; });
+    CUnitTen* hunter = Dot(400, 300, 40);
+    hunter->mvEatKinds = {31};
+    // An Oozy-kind animal that stands still unless the test moves it.
+    auto* victim = new CUnitBase();
+    victim->miKindOne = 31;
+    victim->mfX = 405.0f;
+    victim->mfY = 300.0f;
+    victim->AddToWorld(nullptr, 0);
+    util().mpTamatukuriList->Add(victim);
+    StepUntil([&] { return hunter->miAnimMode == 2; });
+    ASSERT_EQ(hunter->miAnimMode, 2) << "an animal within reach is attacked, not bitten";
+    victim->mfX = 700.0f;
+    const float hunterLife = hunter->mfLife;
+    const float victimLife = victim->mfLife;
+    StepUntil([&] { return hunter->miAnimMode == 0; });
+    EXPECT_FLOAT_EQ(victim->mfLife, victimLife - 15.0f);
+    EXPECT_LE(hunter->mfLife, hunterLife) << "an attack feeds nobody";
+    EXPECT_EQ(util().mpEffectList->CountKindTwo(291), 3) << "three pieces of debris";
+    EXPECT_EQ(PlayedEffects().size(), 1u);
+}
+
+TEST_F(CreatureModel, NeighboursOnTopOfEachOtherStepApartWhileFacingOnward) {
+    BuildWorld("", "");
+    CUnitTen* left = Dot(400, 300, 70);
+    CUnitTen* right = Dot(410, 300, 70);
+    CUnitTen* far = Dot(700, 300, 70);
+    float distSq = -1.0f;
+    far->FriendScan_SameType(nullptr, &distSq);
+    EXPECT_EQ(right->mpFriendTarget, far) << "the scanner becomes its nearest neighbour's friend target";
+    EXPECT_FLOAT_EQ(distSq, 290.0f * 290.0f);
+    right->mpFriendTarget = nullptr;
+    util().mpTenList->Erase(far); // it would claim the right Dot again in its own first-tick scan
+    // Each heads for the other's side; the first-tick scans make them each other's friend targets.
+    left->mfWanderX = 600.0f;
+    left->mfWanderY = 300.0f;
+    right->mfWanderX = 200.0f;
+    right->mfWanderY = 300.0f;
+    // The first scans run in list order, so the left Dot learns its friend in the second tick; both
+    // separate in the first eight ticks of every fifty.
+    StepTicks(8);
+    EXPECT_EQ(left->mpFriendTarget, right);
+    EXPECT_LT(left->mfX, 400.0f);
+    EXPECT_GT(right->mfX, 410.0f);
+    EXPECT_GT(std::cos(left->mfTargetAngle), 0.999f) << "still facing its destination";
+    EXPECT_LT(std::cos(right->mfTargetAngle), -0.999f);
+}
+
+class CreaturePictures : public CreatureModel {
+protected:
+    void SetUp() override {
+        CreatureModel::SetUp();
+        ASSERT_TRUE(eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("image/UnitsPacking/01.plist"));
+    }
+    void TearDown() override {
+        eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        CreatureModel::TearDown();
+    }
+};
+
+TEST_F(CreaturePictures, EachFacingShowsItsOwnFrameOfTheWalk) {
+    BuildWorld("", "");
+    eng::SpriteFrameCache* cache = eng::SpriteFrameCache::getInstance();
+    // Columns: wander destination offset (x, y), frame shown after one tick, mirrored.
+    struct Case {
+        float dx, dy;
+        const char* frame;
+        bool flipped;
+    } cases[] = {{100, 100, "ten01_01.png", true},
+                 {-100, 100, "ten01_01.png", false},
+                 {-100, -100, "ten01_07.png", true},
+                 {100, -100, "ten01_07.png", false}};
+    for (const Case& c : cases) {
+        CUnitTen* dot = Dot(400, 300, 70);
+        dot->mfWanderX = 400.0f + c.dx;
+        dot->mfWanderY = 300.0f + c.dy;
+        StepTicks(1);
+        EXPECT_EQ(dot->mpSprite->getSpriteFrame(), cache->getSpriteFrameByName(c.frame)) << c.dx << "," << c.dy;
+        EXPECT_EQ(dot->mpSprite->isFlippedX(), c.flipped) << c.dx << "," << c.dy;
+        util().mpTenList->Erase(dot);
+    }
 }
 
 } // namespace
