@@ -3,6 +3,7 @@
 #include "game/units/creatures/CUnitTen.h"
 
 #include "../../WorldFixture.h"
+#include "game/data/CSaveData.h"
 #include "game/units/plants/CUnitHana.h"
 #include "game/world/CUnitList.h"
 
@@ -17,6 +18,8 @@ class ForestBalance : public WorldFixture {};
 
 TEST_F(ForestBalance, ShrubsAndDotsBothLiveOnAndStayBoundedForTwentyMinutes) {
     BuildWorld("", "");
+    // Forest power decides which variants hatch and sprout: start from none, whatever ran before.
+    CSaveData::SetMoriPow(0);
     CUtil& u = util();
     // Forty Shrubs on a grid over the field, eight Dots in a row among them.
     for (int i = 0; i < 40; ++i) {

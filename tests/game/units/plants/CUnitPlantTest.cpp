@@ -1,4 +1,5 @@
 // Flowering plants and trees on a small world: withering, growth, seed drops and the trees' fruit.
+#include "game/units/creatures/CUnitTen.h"
 #include "game/units/plants/CUnitHana.h"
 #include "game/units/plants/CUnitKonohana.h"
 #include "game/units/plants/CUnitNGK.h"
@@ -8,6 +9,7 @@
 #include "../StandInMachine.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/Korvel_SpriteAnimation_State.h"
+#include "game/data/CSaveData.h"
 #include "game/world/CUnitList.h"
 
 #include <gtest/gtest.h>
@@ -106,6 +108,21 @@ TEST_F(PlantLife, SeedsOfTheOwnRowOnlyAfterAThousandTicks) {
             EXPECT_EQ(seed->mHitRect.size.width, 20.0f);
         }
         util().mKindListMap.at(kind)->Erase(plant);
+    }
+}
+
+TEST_F(PlantLife, EveryLivingPlantAndDotEarnsForestPower) {
+    BuildWorld("", "");
+    // Columns: family, species row; each with a certain forest-power draw and no seeds.
+    const std::pair<int, int> rows[] = {{40, 30}, {42, 38}, {43, 42}, {30, 0}};
+    for (const auto& [kind, ashu] : rows) {
+        SpeciesRowOverride certain(ashu, [](CharParaRecord& r) { r.miMoriPowChance = 1; });
+        CUnitBase* unit = kind == 30 ? new CUnitTen(ashu, 400, 300) : Plant(kind, ashu);
+        util().mKindListMap.at(kind)->Add(unit);
+        CSaveData::SetMoriPow(0);
+        StepTicks(10);
+        EXPECT_EQ(CSaveData::GetMoriPow(), 10) << "row " << ashu;
+        util().mKindListMap.at(kind)->Erase(unit);
     }
 }
 
