@@ -58,7 +58,8 @@ TEST_F(CreatureModel, HungerAndFullnessThresholdsAreStrict) {
         CUnitTen* dot = Dot(400, 300, c.life);
         dot->miUnitState = c.foragingBefore ? 1 : 0;
         StepTicks(1);
-        EXPECT_EQ(dot->miAlive != 0, c.alive) << "life " << c.life;
+        // A dead Dot has left the world (and memory) by the end of the step: only its list tells.
+        EXPECT_EQ(util().mpTenList->Contains(dot), c.alive) << "life " << c.life;
         if (c.alive) {
             EXPECT_EQ(dot->miUnitState, c.foragingAfter ? 1 : 0) << "life " << c.life;
             util().mpTenList->Erase(dot);
