@@ -4,6 +4,7 @@
 #include "engine/actions/FadeIn.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/render/AffineTransform.h"
 #include "game/app/CUtil.h"
 #include "game/app/Korvel_SoundManager.h"
 #include "game/data/CSaveData.h"
@@ -126,6 +127,12 @@ void CMissionScene::Prepare(int stage) {
     if (mpArena != nullptr) {
         mpArena->Prepare(stage);
         mpArena->setScale(CArena::kArenaScale);
+        // The field grows about the middle of the screen: the arena's placement rules and the
+        // loupe's screen edges are worked out for that.
+        const eng::Size size = mpArena->getContentSize();
+        const eng::Vec2 middle(size.width / 2.0f, size.height / 2.0f);
+        const eng::Vec2 landed = mpArena->getNodeToParentTransform().apply(middle);
+        mpArena->setPosition(mpArena->getPosition() + (middle - landed));
         addChild(mpArena);
     }
     StartMusic();

@@ -4,6 +4,7 @@
 #include "../WorldFixture.h"
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -23,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -40,6 +42,7 @@ protected:
         // The game's own view: 960 points wide on a 1280 × 800 screen, so 600 points high.
         director->getView().setFrameSize(eng::Size(1280, 800));
         director->getView().setDesignResolutionSize(960, 544, eng::ResolutionPolicy::FIXED_WIDTH);
+        director->setContentScaleFactor(2.0f); // the high-resolution pictures, as the launch picks
         util().InitWithVisibleSize(director->getVisibleSize());
         for (int i = 1; i <= 8; ++i) {
             char name[40];
@@ -320,6 +323,87 @@ TEST_F(MissionPlay, ReturningFromTheBackgroundRebuildsBothImagesOnce) {
     EXPECT_EQ(arena->mpWorldTexture, rebuilt);
     EXPECT_NE(world, nullptr);
     EXPECT_EQ(util().mpSeedList->GetCount(), 1); // the world runs on
+}
+
+TEST_F(MissionPlay, StageThreeCountsAPinchOnlyInItsWindowAndAboveThreeTenths) {
+    // Columns: clock when zoomed, zoom reached, pinch counted.
+    const struct {
+        float clock;
+        float zoom;
+        bool pinch;
+    } cases[] = {{700, 1.3f, false}, {700, 1.31f, true}, {3601, 2.0f, false}, {300, 2.0f, false}};
+    for (const auto& c : cases) {
+        eng::Director::getInstance()->reset();
+        mpScene = eng::Scene::create();
+        eng::Director::getInstance()->runWithScene(mpScene);
+        Launch(3, "", kOneSeed);
+        Frames(1); // the base zoom 1 is recorded
+        CArena* arena = mpMission->mpArena;
+        mpMission->mfFrameTimer = c.clock;
+        arena->mpScrollView->setZoomScale(c.zoom);
+        Frames(1);
+        EXPECT_EQ(arena->GetPinchIn(), c.pinch) << c.clock << " " << c.zoom;
+    }
+}
+
+TEST_F(MissionPlay, HoldingNearTheTopPutsTheLoupeBesideTheFingerElseAboveIt) {
+    Launch(900, "", kOneSeed);
+    Frames(1);
+    CArena* arena = mpMission->mpArena;
+    // Columns: screen y of the finger, whether the loupe sits a diameter to the side. (A finger low
+    // enough for the loupe's bottom placement lies below the field's window, where no hold starts.)
+    const struct {
+        float y;
+        bool beside;
+    } cases[] = {{200, false}, {560, true}};
+    int finger = 1;
+    for (const auto& c : cases) {
+        const eng::Vec2 at(480, c.y);
+        dispatcher().dispatchTouchesBegan({{finger, at}});
+        Frames(40);
+        ASSERT_TRUE(arena->mpLoupeFrame->isVisible()) << c.y;
+        const eng::Vec2 fingerInArena = arena->convertToNodeSpace(at);
+        const eng::Vec2 loupe = arena->mpLoupeFrame->getPosition();
+        const float d = arena->mpLoupeBack->getContentSize().height * arena->mpLoupeBack->getScaleY();
+        EXPECT_NEAR(std::fabs(loupe.x - fingerInArena.x), c.beside ? d : 0.0f, 1e-3f) << c.y;
+        if (!c.beside) {
+            EXPECT_NEAR(loupe.y, fingerInArena.y + d / 2.0f + d / 3.0f, 1e-3f); // above the finger
+        }
+        EXPECT_EQ(arena->mpPointerDraw->getPolygonCount(), 1u);
+        dispatcher().dispatchTouchesEnded({{finger, at}});
+        Frames(40);
+        ++finger;
+    }
+}
+
+TEST_F(MissionPlay, DebugCreateModeMakesTheChosenSpeciesUntilAThousandFriends) {
+    util().mbDebugMode = true;
+    Launch(900, "", kOneSeed);
+    CArena* arena = mpMission->mpArena;
+    EXPECT_EQ(util().miTouchMode, 1);
+    EXPECT_TRUE(arena->mpModeIcon->isVisible());
+    Frames(1);
+    arena->miDebugSpecies = 30; // a Shrub
+    audio().clearCalls();
+    Tap(OnScreen(eng::Vec2(500, 200)));
+    ASSERT_EQ(util().mpHanaList->GetCount(), 1);
+    EXPECT_EQ(util().mpHanaList->Get(0)->miAshu, 30);
+    EXPECT_NEAR(util().mpHanaList->Get(0)->mfX, 500.0f, 0.05f);
+    EXPECT_TRUE(util().mvZapRequests.empty()); // creating is not zapping
+
+    for (int i = 0; i < 999; ++i) {
+        auto* friendUnit = new CUnitBase();
+        friendUnit->AddToWorld(nullptr, 0);
+        util().mpSeedList->Add(friendUnit);
+    }
+    Tap(OnScreen(eng::Vec2(300, 200)));
+    EXPECT_EQ(util().mpHanaList->GetCount(), 1);
+    const std::vector<std::string> played = PlayedEffects();
+    ASSERT_EQ(played.size(), 2u); // creation, then the refusal
+    EXPECT_EQ(played[1], Korvel_SoundManager::GetSoundEffectFile(23));
+    util().mpSeedList->Destroy();
+    util().mbDebugMode = false;
+    util().miTouchMode = 2;
 }
 
 } // namespace
