@@ -24,6 +24,7 @@ namespace {
 constexpr const char* kFont = "fonts/TT_Humming-B.ttf";
 const eng::Color3B kDim(150, 150, 150);
 constexpr float kRestScale = 0.8f;
+constexpr float kShrinkSeconds = 0.05f;
 constexpr int kSelectSound = 23;
 constexpr int kBackSound = 6;
 constexpr int kHintText = 181;
@@ -111,7 +112,8 @@ void CBookScene::Prepare(int origin) {
         return label;
     };
     const float textY = panelAt.y + panelWidth / 3.0f + 6.0f;
-    mpDescription = makeLabel(UIStringTable::Get(kHintText), panelAt.x - panelHeight / 2.0f + mfBookTextSize, textY);
+    mpDescription =
+        makeLabel(UIStringTable::Get(kHintText), panelAt.x - panelHeight / 2.0f + mfBookTextSize, textY);
     mpConditions = makeLabel(mConditionsText, panelAt.x + panelHeight / 7.0f, textY);
 
     mpSpeciesMenu = eng::Menu::create();
@@ -119,14 +121,15 @@ void CBookScene::Prepare(int origin) {
         const float c = static_cast<float>(row % 10);
         const float l = static_cast<float>(row / 10);
         const eng::Rect rect(68 * c, 601 + 75 * l, 54, 72);
-        eng::MenuItemSprite* button = CMenuParts::PictureButton(mpBookTexture, rect,
-                                                                [this](eng::Ref* item) { AnimalButtonCallback(item); });
+        eng::MenuItemSprite* button = CMenuParts::PictureButton(
+            mpBookTexture, rect, [this](eng::Ref* item) { AnimalButtonCallback(item); });
         button->setTag(row);
         button->setPosition(72.0f * c, -65.0f * l);
         button->setScale(kRestScale);
         const bool discovered = CSaveData::GetUnLockedAshus(row);
-        eng::Sprite* picture = discovered ? CMenuParts::PictureSprite(mpBook2Texture, rect)
-                                          : CMenuParts::PictureSprite(mpBookTexture, eng::Rect(928, 0, 25, 43));
+        eng::Sprite* picture = discovered
+                                   ? CMenuParts::PictureSprite(mpBook2Texture, rect)
+                                   : CMenuParts::PictureSprite(mpBookTexture, eng::Rect(928, 0, 25, 43));
         const eng::Size size = button->getContentSize();
         picture->setPosition(size.width / 2.0f, size.height / 2.0f);
         if (discovered) {
@@ -156,11 +159,9 @@ void CBookScene::ClearSelection() {
     mpDescription->setString(UIStringTable::Get(kHintText));
     mConditionsText.clear();
     mpConditions->setString(mConditionsText);
-    for (eng::MenuItemSprite* button : mapSpeciesButtons) {
-        button->stopAllActions();
-        button->setColor(eng::Color3B::WHITE);
-        button->runAction(eng::ScaleTo::create(0.05f, kRestScale));
-    }
+    CMenuParts::StopButtons(mapSpeciesButtons);
+    CMenuParts::TintButtons(mapSpeciesButtons, eng::Color3B::WHITE);
+    CMenuParts::ScaleButtons(mapSpeciesButtons, kRestScale, kShrinkSeconds);
     miSelected = -1;
 }
 
@@ -176,19 +177,19 @@ void CBookScene::AnimalButtonCallback(eng::Ref* ref) {
         return;
     }
     miSelected = row;
+    CMenuParts::StopButtons(mapSpeciesButtons);
+    CMenuParts::ScaleButtons(mapSpeciesButtons, kRestScale, kShrinkSeconds);
+    CMenuParts::TintButtons(mapSpeciesButtons, kDim);
     for (eng::MenuItemSprite* button : mapSpeciesButtons) {
-        button->stopAllActions();
-        button->runAction(eng::ScaleTo::create(0.05f, kRestScale));
-        button->setColor(kDim);
         mpSpeciesMenu->reorderChild(button, 1);
     }
     Korvel_SoundManager::PlaySound(kSelectSound);
     item->setColor(eng::Color3B::WHITE);
     item->stopAllActions();
-    item->runAction(eng::Sequence::create(
-        eng::ScaleTo::create(0.2f, 1.4f),
-        eng::RepeatForever::create(
-            eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.2f), eng::ScaleTo::create(0.2f, 1.4f)))));
+    item->runAction(
+        eng::Sequence::create(eng::ScaleTo::create(0.2f, 1.4f),
+                              eng::RepeatForever::create(eng::Sequence::create(
+                                  eng::ScaleTo::create(0.2f, 1.2f), eng::ScaleTo::create(0.2f, 1.4f)))));
     // Drawn above its neighbours while it is enlarged.
     mpSpeciesMenu->reorderChild(item, 2);
     AnimalTextChange();
@@ -200,16 +201,18 @@ void CBookScene::AnimalTextChange() {
     }
     mpDescription->setString(UIStringTable::Get(miSelected + kSpeciesTextBase));
     const CharParaRecord& row = getMyChar()->GetRow(miSelected);
-    mConditionsText = UIStringTable::Get(2) + "\n" + UIStringTable::Get(3) + std::to_string(row.miNeedMoriPow) + "\n" +
-                      UIStringTable::Get(4) + "1/" + std::to_string(row.miChance) + "\n" +
-                      UIStringTable::Get(5 + row.miTimeOfDay) + "\n" + UIStringTable::Get(8 + row.miWeekday);
+    mConditionsText = UIStringTable::Get(2) + "\n" + UIStringTable::Get(3) +
+                      std::to_string(row.miNeedMoriPow) + "\n" + UIStringTable::Get(4) + "1/" +
+                      std::to_string(row.miChance) + "\n" + UIStringTable::Get(5 + row.miTimeOfDay) + "\n" +
+                      UIStringTable::Get(8 + row.miWeekday);
     mpConditions->setString(mConditionsText);
 }
 
 void CBookScene::BackButtonCallback(eng::Ref*) {
     mpBackMenu->setEnabled(false);
     Korvel_SoundManager::PlaySound(kBackSound);
-    mpBackButton->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, 1.4f), eng::ScaleTo::create(0.1f, 0.8f),
+    mpBackButton->runAction(eng::Sequence::create(eng::ScaleTo::create(0.1f, 1.4f),
+                                                  eng::ScaleTo::create(0.1f, 0.8f),
                                                   eng::CallFunc::create([this] { BackReturn(); })));
 }
 

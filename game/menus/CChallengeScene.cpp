@@ -45,9 +45,9 @@ struct ButtonLayout {
     bool flushLeft; // narrower buttons move left so all line up in a 148-wide column
 };
 const ButtonLayout kButtons[CChallengeScene::kButtonCount] = {
-    {{0, 0, 76, 34}, 160.0f, true},   {{0, 48, 125, 37}, 45.0f, true}, {{0, 96, 146, 37}, 45.0f, false},
+    {{0, 0, 76, 34}, 160.0f, true},    {{0, 48, 125, 37}, 45.0f, true},   {{0, 96, 146, 37}, 45.0f, false},
     {{0, 144, 148, 37}, 45.0f, false}, {{0, 192, 148, 37}, 45.0f, false}, {{0, 240, 97, 36}, 45.0f, true},
-    {{0, 288, 71, 38}, 45.0f, true},  {{0, 336, 60, 33}, 58.5f, true},
+    {{0, 288, 71, 38}, 45.0f, true},   {{0, 336, 60, 33}, 58.5f, true},
 };
 // The stage each campaign or free-mode button plays.
 int StageOfButton(int tag) {
@@ -89,9 +89,7 @@ bool CChallengeScene::init() {
 }
 
 void CChallengeScene::StartMusic() {
-    if (Korvel_SoundManager::MusicNowPlaying != 0 && Korvel_SoundManager::MusicNowPlaying != 8) {
-        Korvel_SoundManager::PlayMusic(0);
-    }
+    CMenuParts::KeepMenuMusic();
 }
 
 void CChallengeScene::Prepare() {
@@ -116,7 +114,8 @@ void CChallengeScene::Prepare() {
     addChild(mpScroll);
     mpScroll->ScrollInit();
 
-    eng::Sprite* panel = CMenuParts::PictureSprite(CMenuParts::LoadTexture(kPanelPicture), eng::Rect(0, 0, 660, 120));
+    eng::Sprite* panel =
+        CMenuParts::PictureSprite(CMenuParts::LoadTexture(kPanelPicture), eng::Rect(0, 0, 660, 120));
     panel->setScaleY(0.9f);
     eng::MenuItemSprite* panelItem = eng::MenuItemSprite::create(panel, nullptr, nullptr);
     eng::Menu* panelMenu = eng::Menu::createWithArray({panelItem});
@@ -127,9 +126,9 @@ void CChallengeScene::Prepare() {
     const int language = UIStringTable::Get_UILanguage();
     mfTextSize = language == 1 ? 14.0f : 13.0f;
     util->SetTargetSelectNumber(kHintText);
-    mpDescription = eng::Label::createWithTTF(UIStringTable::Get(kHintText),
-                                              language == 0 ? "fonts/TT_Humming-B.ttf" : "fonts/TT_SPSeurat-B.ttf",
-                                              mfTextSize);
+    mpDescription = eng::Label::createWithTTF(
+        UIStringTable::Get(kHintText), language == 0 ? "fonts/TT_Humming-B.ttf" : "fonts/TT_SPSeurat-B.ttf",
+        mfTextSize);
     mpDescription->setTextColor(eng::Color4B(0, 0, 0, 255));
     mpDescription->setAlignment(eng::TextHAlignment::Left, eng::TextVAlignment::Top);
     mpDescription->setAnchorPoint(eng::Vec2(0, 1));
@@ -164,8 +163,8 @@ void CChallengeScene::MenuButtons() {
     for (int tag = 0; tag < kButtonCount; ++tag) {
         const ButtonLayout& layout = kButtons[tag];
         mapButtonPictures[tag] = CMenuParts::PictureSprite(pictures, layout.picture);
-        eng::MenuItemSprite* button =
-            eng::MenuItemSprite::create(mapButtonPictures[tag], nullptr, [this](eng::Ref* item) { Select_Menu(item); });
+        eng::MenuItemSprite* button = eng::MenuItemSprite::create(
+            mapButtonPictures[tag], nullptr, [this](eng::Ref* item) { Select_Menu(item); });
         button->setTag(tag);
         button->setScale(mfButtonScale);
         y = tag == 0 ? layout.gapAbove : y - layout.gapAbove;
@@ -229,8 +228,9 @@ void CChallengeScene::Menu_Selecting(eng::MenuItemSprite* item) {
     mpScroll->DarkenAll();
     All_Stop_Action();
     item->runAction(eng::Sequence::create(
-        eng::CallFunc::create([this] { All_Dark_Draw(); }), eng::CallFunc::create([this] { All_Free_Scale(); }),
-        eng::DelayTime::create(kGroupSeconds), eng::CallFunc::create([item] { item->setColor(eng::Color3B::WHITE); }),
+        eng::CallFunc::create([this] { All_Dark_Draw(); }),
+        eng::CallFunc::create([this] { All_Free_Scale(); }), eng::DelayTime::create(kGroupSeconds),
+        eng::CallFunc::create([item] { item->setColor(eng::Color3B::WHITE); }),
         eng::ScaleTo::create(kGroupSeconds, 1.4f),
         eng::RepeatForever::create(eng::Sequence::create(eng::ScaleTo::create(kGroupSeconds, 1.2f),
                                                          eng::ScaleTo::create(kGroupSeconds, 1.4f)))));
@@ -311,7 +311,8 @@ void CChallengeScene::update(float dt) {
         return;
     }
     mpScroll->update(dt);
-    if ((mbOpeningShown && mpOpening && mpOpening->StepOpen()) || (mbEndingShown && mpEnding && mpEnding->StepEnd())) {
+    if ((mbOpeningShown && mpOpening && mpOpening->StepOpen()) ||
+        (mbEndingShown && mpEnding && mpEnding->StepEnd())) {
         EndStory();
         return;
     }
@@ -326,9 +327,7 @@ void CChallengeScene::update(float dt) {
     if (text >= 74 && text <= 123 && miSelectedButton != kStageHighlighted) {
         All_Stop_Action();
         All_Dark_Draw();
-        for (eng::MenuItemSprite* button : mapButtons) {
-            button->setScale(mfButtonScale);
-        }
+        CMenuParts::ScaleButtons(mapButtons, mfButtonScale);
         miSelectedButton = kStageHighlighted;
     }
     mpDescription->setString(UIStringTable::Get(text));
@@ -359,38 +358,26 @@ void CChallengeScene::onTouchEnded(eng::Touch*, eng::Event*) {
 void CChallengeScene::ResetButtons() {
     All_Stop_Action();
     All_Free_Draw();
-    for (eng::MenuItemSprite* button : mapButtons) {
-        button->setScale(mfButtonScale);
-    }
+    CMenuParts::ScaleButtons(mapButtons, mfButtonScale);
     mpScroll->All_Stop_Action();
     mpScroll->All_Draw_Free();
-    for (int stage = 1; stage <= CChallengeScroll::kStageCount; ++stage) {
-        mpScroll->GetStageButton(stage)->setScale(1.8f);
-    }
+    mpScroll->RestScale();
 }
 
 void CChallengeScene::All_Dark_Draw() {
-    for (eng::MenuItemSprite* button : mapButtons) {
-        button->setColor(kDark);
-    }
+    CMenuParts::TintButtons(mapButtons, kDark);
 }
 
 void CChallengeScene::All_Free_Draw() {
-    for (eng::MenuItemSprite* button : mapButtons) {
-        button->setColor(eng::Color3B::WHITE);
-    }
+    CMenuParts::TintButtons(mapButtons, eng::Color3B::WHITE);
 }
 
 void CChallengeScene::All_Free_Scale() {
-    for (eng::MenuItemSprite* button : mapButtons) {
-        button->runAction(eng::ScaleTo::create(kGroupSeconds, mfButtonScale));
-    }
+    CMenuParts::ScaleButtons(mapButtons, mfButtonScale, kGroupSeconds);
 }
 
 void CChallengeScene::All_Stop_Action() {
-    for (eng::MenuItemSprite* button : mapButtons) {
-        button->stopAllActions();
-    }
+    CMenuParts::StopButtons(mapButtons);
 }
 
 } // namespace Verdania

@@ -80,7 +80,9 @@ public:
     void All_Stop_Action();
 
     CChallengeScroll* GetScroll() const { return mpScroll; }
-    eng::MenuItemSprite* GetButton(int tag) const { return tag >= 0 && tag < kButtonCount ? mapButtons[tag] : nullptr; }
+    eng::MenuItemSprite* GetButton(int tag) const {
+        return tag >= 0 && tag < kButtonCount ? mapButtons[tag] : nullptr;
+    }
     eng::Menu* GetMenu() const { return mpMenu; }
     eng::Label* GetDescription() const { return mpDescription; }
     int GetSelectedButton() const { return miSelectedButton; }

@@ -66,8 +66,8 @@ void CChallengeScroll::ScrollInit() {
     for (int j = 0; j < kStageCount; ++j) {
         const float a = static_cast<float>(j % 10);
         const float b = static_cast<float>(j / 10);
-        eng::MenuItemSprite* button = CMenuParts::PictureButton(sheet, eng::Rect(47 * a, 601 + 76 * b, 47, 76),
-                                                                [this](eng::Ref* item) { buttonCallback(item); });
+        eng::MenuItemSprite* button = CMenuParts::PictureButton(
+            sheet, eng::Rect(47 * a, 601 + 76 * b, 47, 76), [this](eng::Ref* item) { buttonCallback(item); });
         button->setTag(j + 1);
         button->setScale(kButtonScale);
         const int slot = j % kStagesPerPage;
@@ -106,7 +106,8 @@ void CChallengeScroll::ScrollInit() {
     mapPages[Wrap(miCurrentPage - 1)]->setPositionY(mfTopY);
 
     // An invisible view over the list whose only job is to notice a quick vertical flick.
-    eng::LayerGradient* container = eng::LayerGradient::create(eng::Color4B(0, 0, 0, 0), eng::Color4B(0, 0, 0, 0));
+    eng::LayerGradient* container =
+        eng::LayerGradient::create(eng::Color4B(0, 0, 0, 0), eng::Color4B(0, 0, 0, 0));
     container->setAnchorPoint(eng::Vec2(0, 0));
     container->setPosition(0, 0);
     container->setContentSize(eng::Size(0, 0));
@@ -231,33 +232,27 @@ void CChallengeScroll::leaveButtonDown() {
 void CChallengeScroll::DarkenAll() {
     All_Stop_Action();
     All_Draw_Dark();
-    for (eng::MenuItemSprite* button : mapStageButtons) {
-        button->setScale(kRestScale);
-    }
+    RestScale();
+}
+
+void CChallengeScroll::RestScale() {
+    CMenuParts::ScaleButtons(mapStageButtons, kRestScale);
 }
 
 void CChallengeScroll::All_Scale_Free() {
-    for (eng::MenuItemSprite* button : mapStageButtons) {
-        button->runAction(eng::ScaleTo::create(kGroupSeconds, kRestScale));
-    }
+    CMenuParts::ScaleButtons(mapStageButtons, kRestScale, kGroupSeconds);
 }
 
 void CChallengeScroll::All_Draw_Free() {
-    for (eng::MenuItemSprite* button : mapStageButtons) {
-        button->setColor(eng::Color3B::WHITE);
-    }
+    CMenuParts::TintButtons(mapStageButtons, eng::Color3B::WHITE);
 }
 
 void CChallengeScroll::All_Draw_Dark() {
-    for (eng::MenuItemSprite* button : mapStageButtons) {
-        button->setColor(kDark);
-    }
+    CMenuParts::TintButtons(mapStageButtons, kDark);
 }
 
 void CChallengeScroll::All_Stop_Action() {
-    for (eng::MenuItemSprite* button : mapStageButtons) {
-        button->stopAllActions();
-    }
+    CMenuParts::StopButtons(mapStageButtons);
 }
 
 } // namespace Verdania

@@ -64,6 +64,8 @@ public:
     void All_Stop_Action();
     /// Every stage button stops, turns grey and is set to scale 1.8.
     void DarkenAll();
+    /// Every stage button is set to scale 1.8 at once.
+    void RestScale();
 
     void scrollViewDidScroll(CScrollView*) override {}
     void scrollViewDidZoom(CScrollView*) override {}

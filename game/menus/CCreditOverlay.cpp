@@ -56,7 +56,8 @@ void CCreditOverlay::Prepare() {
     addChild(mpSpriteB);
 
     eng::Texture2D* buttons = CMenuParts::LoadTexture("image/Combined1/gamemenu2.png");
-    mpCloseButton = CMenuParts::PictureButton(buttons, eng::Rect(0, 336, 60, 33), [this](eng::Ref*) { CreditEnd(); });
+    mpCloseButton =
+        CMenuParts::PictureButton(buttons, eng::Rect(0, 336, 60, 33), [this](eng::Ref*) { CreditEnd(); });
     mpCloseMenu = eng::Menu::createWithArray({mpCloseButton});
     const eng::Size windowB = mpSpriteB->getContentSize();
     mpCloseMenu->setPosition(util->mfCenterX + 60.0f - windowB.width / 2.0f,

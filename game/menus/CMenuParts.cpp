@@ -1,10 +1,12 @@
 // Building blocks of the menu screens.
 #include "game/menus/CMenuParts.h"
 
+#include "engine/actions/ScaleTo.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/scene/Sprite.h"
 #include "engine/textures/TextureCache.h"
+#include "game/app/Korvel_SoundManager.h"
 
 namespace Verdania {
 
@@ -37,7 +39,8 @@ void CMenuParts::ShowPicture(eng::Sprite* sprite, eng::Texture2D* texture, const
 }
 
 eng::EventListenerTouchOneByOne* CMenuParts::ListenTouches(eng::Node* node, const BeganHandler& began,
-                                                           const TouchHandler& moved, const TouchHandler& ended,
+                                                           const TouchHandler& moved,
+                                                           const TouchHandler& ended,
                                                            const TouchHandler& cancelled) {
     eng::EventListenerTouchOneByOne* listener = eng::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
@@ -47,6 +50,42 @@ eng::EventListenerTouchOneByOne* CMenuParts::ListenTouches(eng::Node* node, cons
     listener->onTouchCancelled = cancelled;
     eng::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener, node);
     return listener;
+}
+
+void CMenuParts::StopButtons(std::span<eng::MenuItemSprite* const> buttons) {
+    for (eng::MenuItemSprite* button : buttons) {
+        if (button) {
+            button->stopAllActions();
+        }
+    }
+}
+
+void CMenuParts::TintButtons(std::span<eng::MenuItemSprite* const> buttons, const eng::Color3B& colour) {
+    for (eng::MenuItemSprite* button : buttons) {
+        if (button) {
+            button->setColor(colour);
+        }
+    }
+}
+
+void CMenuParts::ScaleButtons(std::span<eng::MenuItemSprite* const> buttons, float scale, float seconds) {
+    for (eng::MenuItemSprite* button : buttons) {
+        if (button == nullptr) {
+            continue;
+        }
+        if (seconds > 0.0f) {
+            button->runAction(eng::ScaleTo::create(seconds, scale));
+        } else {
+            button->setScale(scale);
+        }
+    }
+}
+
+void CMenuParts::KeepMenuMusic() {
+    const int playing = Korvel_SoundManager::MusicNowPlaying;
+    if (playing != 0 && playing != 8) {
+        Korvel_SoundManager::PlayMusic(0);
+    }
 }
 
 std::string CMenuParts::HelpSuffix(int language) {

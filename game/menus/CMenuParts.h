@@ -7,6 +7,7 @@
 #include "engine/ui/MenuItemSprite.h"
 
 #include <functional>
+#include <span>
 #include <string>
 
 namespace eng {
@@ -41,6 +42,16 @@ public:
                                                           const TouchHandler& moved = nullptr,
                                                           const TouchHandler& ended = nullptr,
                                                           const TouchHandler& cancelled = nullptr);
+    /// Stops every action of the buttons (null entries are skipped, as in the helpers below).
+    static void StopButtons(std::span<eng::MenuItemSprite* const> buttons);
+    /// Tints the buttons (their pictures follow).
+    static void TintButtons(std::span<eng::MenuItemSprite* const> buttons, const eng::Color3B& colour);
+    /// Scales the buttons to `scale` over `seconds`, or at once for 0 seconds.
+    static void ScaleButtons(std::span<eng::MenuItemSprite* const> buttons, float scale,
+                             float seconds = 0.0f);
+    /// Plays the title music unless it or track 8 is already playing (track 8 carries on from the
+    /// title through the menus).
+    static void KeepMenuMusic();
     /// "_en" for UI language 1, "_jp" for every other one: the help and credits pictures exist in
     /// those two sets only.
     static std::string HelpSuffix(int language);

@@ -13,8 +13,8 @@ namespace Verdania {
 
 namespace {
 
-const char* const kLogoFiles[CSplashScene::kLogoCount] = {"image/Logo_Korvel.png", "image/logo_verdania_black.png",
-                                                         "image/Logo_Brisk.png"};
+const char* const kLogoFiles[CSplashScene::kLogoCount] = {
+    "image/Logo_Korvel.png", "image/logo_verdania_black.png", "image/Logo_Brisk.png"};
 constexpr float kFadeSeconds = 0.5f;
 // A tap only cuts a logo short once it has been on screen this long.
 constexpr float kTapAfterFrames = 15.0f;

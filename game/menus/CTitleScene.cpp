@@ -61,9 +61,7 @@ bool CTitleScene::init() {
 
 void CTitleScene::Prepare() {
     mbCornerTopLeft = mbCornerBottomRight = mbCornerBottomLeft = mbCornerTopRight = false;
-    if (Korvel_SoundManager::MusicNowPlaying != kTitleMusic && Korvel_SoundManager::MusicNowPlaying != kOtherMusic) {
-        Korvel_SoundManager::PlayMusic(kTitleMusic);
-    }
+    CMenuParts::KeepMenuMusic();
     const CUtil* util = getMyUtil();
     const int language = UIStringTable::Get_UILanguage();
 
@@ -73,16 +71,18 @@ void CTitleScene::Prepare() {
     addChild(mpTitlePicture, 0);
     const eng::Rect picture = mpTitlePicture->getBoundingBox();
 
-    mpBanner = CMenuParts::PictureSprite(CMenuParts::LoadTexture(language == 1 ? kBannerEnglish : kBannerJapanese),
-                                         kBannerRect);
-    eng::MenuItemSprite* banner = eng::MenuItemSprite::create(mpBanner, nullptr, [this](eng::Ref*) { CallBackMusic(); });
+    mpBanner = CMenuParts::PictureSprite(
+        CMenuParts::LoadTexture(language == 1 ? kBannerEnglish : kBannerJapanese), kBannerRect);
+    eng::MenuItemSprite* banner =
+        eng::MenuItemSprite::create(mpBanner, nullptr, [this](eng::Ref*) { CallBackMusic(); });
     mpBannerMenu = eng::Menu::createWithArray({banner});
     mpBannerMenu->setPosition(picture.getMinX() + kBannerRect.size.width / 2.0f + 21.0f,
                               picture.getMaxY() - kBannerRect.size.height / 2.0f - 21.0f);
     banner->runAction(eng::RepeatForever::create(eng::JumpBy::create(1.5f, eng::Vec2(0, 0), -30.0f, 1)));
     addChild(mpBannerMenu, 1);
 
-    mpBand = eng::LayerColor::create(eng::Color4B(0, 0, 0, 180), picture.size.width, picture.size.height * 0.125f);
+    mpBand =
+        eng::LayerColor::create(eng::Color4B(0, 0, 0, 180), picture.size.width, picture.size.height * 0.125f);
     mpBand->setPosition(picture.getMinX(), picture.getMinY() + 0.02f * picture.size.height);
     addChild(mpBand, 1);
 
@@ -203,7 +203,8 @@ void CTitleScene::CallBackMusic() {
     if (miFrameCount <= kMusicFrames) {
         return;
     }
-    Korvel_SoundManager::PlayMusic(Korvel_SoundManager::MusicNowPlaying == kTitleMusic ? kOtherMusic : kTitleMusic);
+    Korvel_SoundManager::PlayMusic(Korvel_SoundManager::MusicNowPlaying == kTitleMusic ? kOtherMusic
+                                                                                       : kTitleMusic);
     miFrameCount = 0;
 }
 
@@ -220,8 +221,8 @@ void CTitleScene::CallBackLanguage() {
 
 void CTitleScene::ShowLanguage() {
     const int language = UIStringTable::Get_UILanguage();
-    CMenuParts::ShowPicture(mpBanner, CMenuParts::LoadTexture(language == 1 ? kBannerEnglish : kBannerJapanese),
-                            kBannerRect);
+    CMenuParts::ShowPicture(
+        mpBanner, CMenuParts::LoadTexture(language == 1 ? kBannerEnglish : kBannerJapanese), kBannerRect);
     CMenuParts::ShowPicture(mpLanguageIcon, nullptr, language == 0 ? kIconWhileJapanese : kIconOtherwise);
 }
 

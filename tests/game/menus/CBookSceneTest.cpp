@@ -99,8 +99,9 @@ TEST_F(SpeciesBook, ADiscoveredSpeciesShowsItsPictureDescriptionAndConditions) {
     EXPECT_EQ(Played(23, 1.0f), 1);
     EXPECT_EQ(book->GetDescription()->getString(), UIStringTable::Get(7 + 16));
     // The threshold and the chance as stored: "1/" followed by 1.
-    EXPECT_EQ(book->GetConditions()->getString(),
-              "■Appearance Conditions\nRequired Forest Power:1500\nProbability:1/1\nTime: Night\nDay: Saturday");
+    EXPECT_EQ(
+        book->GetConditions()->getString(),
+        "■Appearance Conditions\nRequired Forest Power:1500\nProbability:1/1\nTime: Night\nDay: Saturday");
     Step(15);
     EXPECT_GT(button->getScale(), 1.15f) << "the chosen picture is enlarged";
 
@@ -139,7 +140,8 @@ TEST_F(SpeciesBook, TappingAnotherSpeciesMovesTheSelection) {
 
 TEST_F(SpeciesBook, TheBookGoesBackToTheStageItWasOpenedFrom) {
     // Columns: where the book was opened from, what it answers once closed (-1: the stage select).
-    const int cases[][2] = {{0, -1}, {1, 1}, {50, 50}, {51, -1}, {53, 53}, {55, 55}, {56, -1}, {57, 57}, {-2, -1}};
+    const int cases[][2] = {{0, -1},  {1, 1},   {50, 50}, {51, -1}, {53, 53},
+                            {55, 55}, {56, -1}, {57, 57}, {-2, -1}};
     for (const auto& c : cases) {
         CBookScene* book = Show(CBookScene::create());
         book->Prepare(c[0]);

@@ -99,9 +99,9 @@ TEST_F(StageSelect, MenuButtonsLeadToTheBookTheCampaignsFreeModeAndTheTitle) {
         int step;
         int stage;
     } cases[] = {
-        {CChallengeScene::kBookTag, 1, 10, 0},     {CChallengeScene::kCampaign1Tag, 1, 9, 53},
+        {CChallengeScene::kBookTag, 1, 10, 0},       {CChallengeScene::kCampaign1Tag, 1, 9, 53},
         {CChallengeScene::kCampaign2Tag, 54, 9, 54}, {CChallengeScene::kCampaign3Tag, 55, 9, 55},
-        {CChallengeScene::kFreeModeTag, 1, 9, 57},  {CChallengeScene::kBackTag, 1, 5, 0},
+        {CChallengeScene::kFreeModeTag, 1, 9, 57},   {CChallengeScene::kBackTag, 1, 5, 0},
     };
     for (const auto& c : cases) {
         TearDown();

@@ -67,7 +67,8 @@ TEST_F(SplashLogos, ShowsTheThreeLogosInOrderThenReportsTheEnd) {
     EXPECT_EQ(splash->getChildrenCount(), 0u);
 
     splash->FinishSplash();
-    for (const char* file : {"image/Logo_Korvel.png", "image/logo_verdania_black.png", "image/Logo_Brisk.png"}) {
+    for (const char* file :
+         {"image/Logo_Korvel.png", "image/logo_verdania_black.png", "image/Logo_Brisk.png"}) {
         EXPECT_EQ(eng::TextureCache::getInstance()->getTextureForKey(file), nullptr) << file;
     }
 }
@@ -78,7 +79,8 @@ TEST_F(SplashLogos, ATapCutsALogoShortOnlyAfterFifteenFramesOfDisplay) {
     const struct {
         int updatesBefore;
         bool cutShort;
-    } cases[] = {{10, false}, {31, false}, {32 + 10, false}, {32 + 15, false}, {32 + 16, true}, {32 + 60, true}};
+    } cases[] = {{10, false},      {31, false},     {32 + 10, false},
+                 {32 + 15, false}, {32 + 16, true}, {32 + 60, true}};
     for (const auto& c : cases) {
         TearDown();
         SetUp();

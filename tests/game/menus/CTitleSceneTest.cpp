@@ -29,7 +29,8 @@ protected:
         return title;
     }
     static eng::Node* Button(CTitleScene* title, int tag) {
-        eng::Menu* menu = tag == CTitleScene::kLanguageTag ? title->GetLanguageMenu() : title->GetButtonMenu();
+        eng::Menu* menu =
+            tag == CTitleScene::kLanguageTag ? title->GetLanguageMenu() : title->GetButtonMenu();
         return menu->getChildByTag(tag);
     }
     static std::string TexturePath(const eng::Sprite* sprite) {

@@ -26,15 +26,14 @@ protected:
                 Step(1);
             }
             TapAt({480, 300});
-            if (overlay->GetPage() != 0 && overlay->GetPicture()->getTexture()->getPath() != pictures.back()) {
+            if (overlay->GetPage() != 0 &&
+                overlay->GetPicture()->getTexture()->getPath() != pictures.back()) {
                 pictures.push_back(overlay->GetPicture()->getTexture()->getPath());
             }
         }
         return pictures;
     }
-    static std::string Tail(const std::string& path) {
-        return path.substr(path.find("image/Language"));
-    }
+    static std::string Tail(const std::string& path) { return path.substr(path.find("image/Language")); }
 };
 
 } // namespace
@@ -43,8 +42,8 @@ TEST_F(StoryOverlays, TheOpeningShowsPagesTwoToFiveAndTheEndingOneToThree) {
     UIStringTable::Set_UILanguage(1);
     COpeningOverlay* opening = Show(COpeningOverlay::create());
     opening->Prepare();
-    const std::vector<std::string> openingPages =
-        TapThrough(opening, [](COpeningOverlay* o) { return o->StepOpen(); }, 5);
+    const std::vector<std::string> openingPages = TapThrough(
+        opening, [](COpeningOverlay* o) { return o->StepOpen(); }, 5);
     ASSERT_EQ(openingPages.size(), 4u);
     EXPECT_EQ(Tail(openingPages.front()), "image/Language_en/opening02_en.png");
     EXPECT_EQ(Tail(openingPages.back()), "image/Language_en/opening05_en.png");
@@ -55,7 +54,8 @@ TEST_F(StoryOverlays, TheOpeningShowsPagesTwoToFiveAndTheEndingOneToThree) {
     UIStringTable::Set_UILanguage(0);
     CEndingOverlay* ending = Show(CEndingOverlay::create());
     ending->Prepare();
-    const std::vector<std::string> endingPages = TapThrough(ending, [](CEndingOverlay* o) { return o->StepEnd(); }, 5);
+    const std::vector<std::string> endingPages = TapThrough(
+        ending, [](CEndingOverlay* o) { return o->StepEnd(); }, 5);
     ASSERT_EQ(endingPages.size(), 3u);
     EXPECT_EQ(Tail(endingPages.front()), "image/Language_jp/ending01_jp.png");
     EXPECT_EQ(Tail(endingPages.back()), "image/Language_jp/ending03_jp.png");
