@@ -330,7 +330,8 @@ int runWorld(const std::vector<std::string>& args) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     bool written = true;
     if (csv != nullptr) {
-        written = std::fclose(csv) == 0;
+        written = std::ferror(csv) == 0;
+        written = std::fclose(csv) == 0 && written;
     }
 
     const Verdania::CStageRun::Census counts = run.TakeCensus();

@@ -156,4 +156,9 @@ TEST_F(SimWorldRun, RefusesWhatItCannotRun) {
         EXPECT_NE(run.output.find(c.says), std::string::npos) << c.args << "\n" << run.output;
         EXPECT_EQ(run.output.find("hash: "), std::string::npos) << c.args;
     }
+
+    // A CSV that cannot take the rows fails the run once it is over, rather than passing for written.
+    const simtest::RunResult full = simtest::runSim("world --stage 7 --minutes 0 --csv /dev/full");
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_NE(full.output.find("writing '/dev/full' failed"), std::string::npos) << full.output;
 }
