@@ -16,6 +16,8 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -47,6 +49,8 @@ public:
         std::filesystem::create_directories(mRoot / "stage");
         std::ofstream(mRoot / "stage" / ("stage" + std::to_string(kStage) + ".dat")) << "0\n";
         std::ofstream(mRoot / "stage" / ("stage_s" + std::to_string(kStage) + ".dat")) << "0\n";
+        // The start-up reads the save data: from a folder of the benchmark's own, never the player's.
+        setenv("VERDANIA_WRITABLE_PATH", mRoot.string().c_str(), 1);
         eng::FileUtils* files = eng::FileUtils::getInstance();
         files->setSearchPaths(
             {mRoot.string(), VERDANIA_BINARY_DIR "/resources", VERDANIA_SOURCE_DIR "/assets"});
@@ -64,6 +68,7 @@ public:
         CUtil::SetClockProvider({});
         CUtil::ResetRand();
         std::filesystem::remove_all(mRoot);
+        unsetenv("VERDANIA_WRITABLE_PATH");
     }
 
     /// A fresh world of `count` units in the pattern's mix, the same one every time.

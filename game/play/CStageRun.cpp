@@ -3,16 +3,13 @@
 
 #include "engine/base/Ref.h"
 #include "engine/director/Director.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
-#include "engine/textures/SpriteFrameCache.h"
 #include "game/app/CUtil.h"
 #include "game/app/Korvel_SoundManager.h"
+#include "game/app/VerdaniaApp.h"
 #include "game/data/CLoadStage.h"
 #include "game/data/CSaveData.h"
-#include "game/data/CharPara.h"
 #include "game/play/CGodZap.h"
-#include "game/play/CMissionEnd.h"
 #include "game/world/CUnitBase.h"
 #include "game/world/CUnitCreate.h"
 #include "game/world/CUnitList.h"
@@ -62,13 +59,6 @@ constexpr CUnitList* CUtil::*kHashedLists[] = {
     &CUtil::mpTempEggList,    &CUtil::mpTempEnemyList, &CUtil::mpOffList,
 };
 
-// The high-resolution unit sheets the game loads behind its loading animation.
-constexpr const char* kUnitSheets[] = {
-    "image/UnitsPacking/01.plist", "image/UnitsPacking/02.plist", "image/UnitsPacking/03.plist",
-    "image/UnitsPacking/04.plist", "image/UnitsPacking/05.plist", "image/UnitsPacking/06.plist",
-    "image/UnitsPacking/07.plist", "image/UnitsPacking/08.plist",
-};
-
 // 64-bit FNV-1a: small, fixed and the same on every machine, which is all a state hash needs.
 class StateHasher {
 public:
@@ -103,18 +93,17 @@ void CStageRun::StartUp() {
     if (GetGLUnitCreate()->ListsCreated()) {
         return;
     }
-    InitmChar();
-    getMyChar()->LoadParams();
-    InitmUtil();
-    GetGLUnitCreate()->CreateUnitLists();
-    InitMyMissionEnd();
-    eng::SpriteFrameCache* frames = eng::SpriteFrameCache::getInstance();
-    for (const char* sheet : kUnitSheets) {
-        // Without the generated pictures units fall back to empty sprites and live just the same.
-        if (eng::FileUtils::getInstance()->isFileExist(sheet)) {
-            frames->addSpriteFramesWithFile(sheet);
-        }
+    // The game's own one-time start-up and sheet loading, run by a root scene that is never shown; the
+    // reference device always takes the high-resolution sheets.
+    VerdaniaApp* boot = VerdaniaApp::create();
+    if (boot == nullptr) {
+        return;
     }
+    boot->setQuality(1);
+    boot->InitSetting();
+    while (boot->NowLoading() == 0) {
+    }
+    eng::AutoreleasePool::instance().clear();
 }
 
 const std::array<const char*, CStageRun::kColumnCount>& CStageRun::ColumnNames() {

@@ -28,9 +28,10 @@ public:
     CStageRun(const CStageRun&) = delete;
     CStageRun& operator=(const CStageRun&) = delete;
 
-    /// Loads what the world needs once per process, in the game's start-up order: the species table,
-    /// the shared state, every unit list and class-wide table, the mission-end table and the unit
-    /// sprite sheets found on the search paths. Later calls do nothing.
+    /// Runs the game's one-time start-up (species table, texts, shared state, every unit list and
+    /// class-wide table, mission-end table, save data from the writable folder, sounds) and loads the
+    /// high-resolution unit sheets found on the search paths. Later calls, or calls after the unit
+    /// lists exist, do nothing.
     static void StartUp();
     /// The census columns' names, in table order.
     static const std::array<const char*, kColumnCount>& ColumnNames();
