@@ -54,6 +54,35 @@ void destroy(SDL_Texture*& texture) {
     }
 }
 
+// The part of a convex outline inside the box (0, 0) .. (w, h) (Sutherland-Hodgman, one edge at a time).
+std::vector<SDL_FPoint> clipToBox(std::vector<SDL_FPoint> outline, float w, float h) {
+    auto cut = [&outline](auto inside, auto cross) {
+        std::vector<SDL_FPoint> kept;
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const SDL_FPoint a = outline[i];
+            const SDL_FPoint b = outline[(i + 1) % outline.size()];
+            if (inside(a)) {
+                kept.push_back(a);
+            }
+            if (inside(a) != inside(b)) {
+                kept.push_back(cross(a, b));
+            }
+        }
+        outline = std::move(kept);
+    };
+    auto atX = [](float x) {
+        return [x](SDL_FPoint a, SDL_FPoint b) { return SDL_FPoint{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+    };
+    auto atY = [](float y) {
+        return [y](SDL_FPoint a, SDL_FPoint b) { return SDL_FPoint{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
+    };
+    cut([](SDL_FPoint p) { return p.x >= 0; }, atX(0));
+    cut([w](SDL_FPoint p) { return p.x <= w; }, atX(w));
+    cut([](SDL_FPoint p) { return p.y >= 0; }, atY(0));
+    cut([h](SDL_FPoint p) { return p.y <= h; }, atY(h));
+    return outline;
+}
+
 // Quads for each edge of an outline in pixels, squared off at the ends so the corners close.
 void strokeOutline(const std::vector<SDL_FPoint>& outline, float width, std::vector<SDL_FPoint>& points,
                    std::vector<int>& indices) {
@@ -380,7 +409,9 @@ void SdlRenderSink::drawQuad(const eng::QuadCommand& quad) {
         }
         const float su = quad.rotated ? 1.0f - v : u;
         const float sv = quad.rotated ? u : v;
-        return SDL_FPoint{(src.origin.x + su * src.size.width) / pw, (src.origin.y + sv * src.size.height) / ph};
+        // A frame rectangle reaching past its sheet would make SDL refuse the whole quad.
+        return SDL_FPoint{std::clamp((src.origin.x + su * src.size.width) / pw, 0.0f, 1.0f),
+                          std::clamp((src.origin.y + sv * src.size.height) / ph, 0.0f, 1.0f)};
     };
     const SDL_Color color{quad.color.r, quad.color.g, quad.color.b, quad.opacity};
     const SDL_Vertex vertices[4] = {
@@ -692,18 +723,48 @@ void SdlRenderSink::compositeShape(const Clip& clip) {
         return;
     }
     const Surface& parent = m_surfaces.back();
-    const std::vector<SDL_FPoint> outline = clipOutline(clip.command);
+    // SDL refuses texture coordinates outside the texture, so the part of the shape beyond the layer
+    // (which holds nothing anyway) is cut off first.
+    const std::vector<SDL_FPoint> outline = clipToBox(clipOutline(clip.command), static_cast<float>(parent.width),
+                                                      static_cast<float>(parent.height));
+    if (outline.size() < 3) {
+        return;
+    }
     // The clipped content lies in a layer of the parent's size, so a point's texture coordinate is
     // its pixel position over that size: the fan shows exactly what was drawn under it.
-    std::vector<SDL_Vertex> vertices;
-    const SDL_Color white{255, 255, 255, 255};
+    SDL_FPoint centre{0, 0};
+    float reach = 0;
     for (const SDL_FPoint& p : outline) {
-        vertices.push_back(vertex(p, white,
-                                  {p.x / static_cast<float>(parent.width), p.y / static_cast<float>(parent.height)}));
+        centre.x += p.x / static_cast<float>(outline.size());
+        centre.y += p.y / static_cast<float>(outline.size());
+    }
+    for (const SDL_FPoint& p : outline) {
+        reach = std::max(reach, std::hypot(p.x - centre.x, p.y - centre.y));
+    }
+    // Rings from the centre out keep every textured triangle small enough for the software renderer
+    // (see drawTextured); clip shapes are convex, so each ring lies inside the shape.
+    const int rings = std::clamp(static_cast<int>(std::ceil(reach / kMaxCellPixels)), 1, kMaxCells);
+    const SDL_Color white{255, 255, 255, 255};
+    auto at = [&](const SDL_FPoint& p) {
+        return vertex(p, white, {p.x / static_cast<float>(parent.width), p.y / static_cast<float>(parent.height)});
+    };
+    const int n = static_cast<int>(outline.size());
+    std::vector<SDL_Vertex> vertices{at(centre)};
+    for (int ring = 1; ring <= rings; ++ring) {
+        const float t = static_cast<float>(ring) / static_cast<float>(rings);
+        for (const SDL_FPoint& p : outline) {
+            vertices.push_back(at(SDL_FPoint{centre.x + (p.x - centre.x) * t, centre.y + (p.y - centre.y) * t}));
+        }
     }
     std::vector<int> indices;
-    for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i) {
-        indices.insert(indices.end(), {0, i, i + 1});
+    for (int i = 0; i < n; ++i) {
+        const int j = (i + 1) % n;
+        indices.insert(indices.end(), {0, 1 + i, 1 + j});
+        for (int ring = 1; ring < rings; ++ring) {
+            const int inner = 1 + (ring - 1) * n;
+            const int outer = inner + n;
+            indices.insert(indices.end(), {inner + i, outer + i, outer + j, inner + i, outer + j, inner + j});
+        }
     }
     SDL_SetTextureBlendMode(clip.content, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(m_renderer, clip.content, vertices.data(), static_cast<int>(vertices.size()), indices.data(),

@@ -388,6 +388,31 @@ TEST(SdlRenderSinkLarge, AWideBackgroundOverAFullWindowDrawsWhole) {
     for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {1279, 0}, {640, 400}, {0, 799}, {1279, 799}}) {
         EXPECT_EQ(pixels[y * stride + x] & 0xFFFFFFu, 0x336699u) << x << "," << y;
     }
+
+    // The same picture seen through a circle as large as the window: the clipped layer is drawn back
+    // as a fan of big textured triangles.
+    {
+        SdlRenderSink sink(renderer, std::make_shared<desktop::FontLibrary>());
+        FrameInfo frame;
+        frame.designSize = Size(1280, 800);
+        frame.viewport = Rect(0, 0, 1280, 800);
+        sink.setClearColor(SDL_Color{0, 0, 0, 255});
+        sink.beginFrame(frame);
+        ClipBeginCommand circle;
+        circle.kind = StencilKind::Circle;
+        circle.center = Vec2(640, 400);
+        circle.radius = 600;
+        sink.beginClip(circle);
+        QuadCommand q;
+        q.texturePath = path;
+        q.sourceRect = Rect(0, 0, 1920, 512);
+        q.destRect = Rect(0, 0, 1280, 800);
+        sink.drawQuad(q);
+        sink.endClip();
+        sink.endFrame();
+    }
+    EXPECT_EQ(pixels[400 * stride + 640] & 0xFFFFFFu, 0x336699u);
+    EXPECT_EQ(pixels[0] & 0xFFFFFFu, 0x000000u) << "the corner lies outside the circle";
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(screen);
 }
