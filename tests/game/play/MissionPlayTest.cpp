@@ -175,6 +175,13 @@ TEST_F(MissionPlay, ALongPressOpensTheLoupeAndReleaseZapsTheSelectedUnit) {
     EXPECT_TRUE(arena->mpScrollView->getEnable()); // the world holds still under the loupe
     EXPECT_EQ(arena->mpReticle->mpSelected, seed);
     EXPECT_TRUE(arena->mpSelectMarker->isVisible());
+    // The magnified image puts the world point under the finger at the loupe's centre.
+    const eng::Vec2 underFinger = arena->ScreenToWorld(at + eng::Vec2(8, 0));
+    const eng::Vec2 inImage = arena->mpWorld->getPosition() + underFinger * arena->GetWorldZoom();
+    const eng::Vec2 shown = arena->mpLoupeTexture->convertToWorldSpace(inImage);
+    const eng::Vec2 centre = arena->convertToWorldSpace(arena->mpLoupeFrame->getPosition());
+    EXPECT_NEAR(shown.x, centre.x, 1e-2f);
+    EXPECT_NEAR(shown.y, centre.y, 1e-2f);
 
     dispatcher().dispatchTouchesEnded({{1, at + eng::Vec2(8, 0)}});
     ASSERT_EQ(util().mvZaps.size(), 1u);
