@@ -413,5 +413,40 @@ TEST_F(MissionPlay, DebugCreateModeMakesTheChosenSpeciesUntilAThousandFriends) {
     util().miTouchMode = 2;
 }
 
+TEST_F(MissionPlay, HoldingTheDebugIconASecondSwitchesBetweenZappingAndCreating) {
+    util().mbDebugMode = true;
+    util().miQuality = 1;
+    Launch(900, "", kOneSeed);
+    CArena* arena = mpMission->mpArena;
+    ASSERT_EQ(util().miTouchMode, 1);
+    const float top = util().mVisibleSize.height - util().mfPlayBottom;
+    const eng::Vec2 onIcon(20, top - 20);
+
+    // Columns: touch mode before the hold, touch mode after it.
+    const int cases[][2] = {{1, 2}, {2, 1}};
+    int finger = 1;
+    for (const auto& c : cases) {
+        ASSERT_EQ(util().miTouchMode, c[0]);
+        const int species = arena->miDebugSpecies;
+        dispatcher().dispatchTouchesBegan({{finger, onIcon}});
+        Frames(30);
+        EXPECT_EQ(util().miTouchMode, c[0]); // half a second is not enough
+        Frames(35);
+        EXPECT_EQ(util().miTouchMode, c[1]);
+        dispatcher().dispatchTouchesEnded({{finger, onIcon}});
+        // A touch that began on the icon never acts on the world.
+        EXPECT_TRUE(util().mvZapRequests.empty());
+        EXPECT_EQ(util().mpHanaList->GetCount() + util().mpTenList->GetCount(), 0);
+        if (c[0] == 1) {
+            EXPECT_EQ(arena->miDebugSpecies, (species + 1) % 50); // a tap on the icon picks the next row
+        }
+        Frames(1);
+        ++finger;
+    }
+    util().mbDebugMode = false;
+    util().miQuality = 0;
+    util().miTouchMode = 2;
+}
+
 } // namespace
 } // namespace Verdania
