@@ -43,6 +43,10 @@ SDL_FPoint apply(const eng::AffineTransform& t, float x, float y) {
     return SDL_FPoint{p.x, p.y};
 }
 
+bool finite(const SDL_FPoint& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
 SDL_Vertex vertex(SDL_FPoint p, SDL_Color c, SDL_FPoint uv = {0, 0}) {
     return SDL_Vertex{p, c, uv};
 }
@@ -300,6 +304,12 @@ SDL_FPoint SdlRenderSink::toPixel(const eng::AffineTransform& local, const eng::
 }
 
 void SdlRenderSink::drawTextured(SDL_Texture* texture, const SDL_Vertex corners[4], eng::BlendFunc blend) {
+    for (int i = 0; i < 4; ++i) {
+        // A collapsed or broken transform (a scale of infinity, a NaN angle) draws nothing.
+        if (!finite(corners[i].position)) {
+            return;
+        }
+    }
     // SDL's software renderer overflows (and crashes) on a textured triangle that is large both on
     // screen and in the texture, as a full-screen background is; a grid of small cells draws the same
     // picture, since positions and texture coordinates are both affine across the quad.
@@ -356,7 +366,7 @@ void SdlRenderSink::drawTextured(SDL_Texture* texture, const SDL_Vertex corners[
 
 void SdlRenderSink::fillTriangles(const std::vector<SDL_FPoint>& points, const std::vector<int>& indices,
                                   SDL_Color color, eng::BlendFunc blend) {
-    if (points.empty() || indices.empty()) {
+    if (points.empty() || indices.empty() || !std::all_of(points.begin(), points.end(), finite)) {
         return;
     }
     std::vector<SDL_Vertex> vertices;
@@ -460,6 +470,9 @@ void SdlRenderSink::drawRect(const eng::RectCommand& rect) {
         // on the software renderer, and an opaque one need not blend at all.
         const eng::Rect box = full.applyRect(r);
         const SDL_FRect fillRect{box.getMinX(), box.getMinY(), box.size.width, box.size.height};
+        if (!finite({fillRect.x, fillRect.y}) || !finite({fillRect.w, fillRect.h})) {
+            return;
+        }
         const SDL_Color c = toSdl(rect.bottomLeft);
         const bool opaque = c.a == 255 && rect.blend == eng::BlendFunc::Normal;
         SDL_SetRenderDrawBlendMode(m_renderer, opaque ? SDL_BLENDMODE_NONE : toSdl(rect.blend));
@@ -473,6 +486,9 @@ void SdlRenderSink::drawRect(const eng::RectCommand& rect) {
         vertex(apply(full, r.getMinX(), r.getMinY()), toSdl(rect.bottomLeft)),
         vertex(apply(full, r.getMaxX(), r.getMinY()), toSdl(rect.bottomRight)),
     };
+    if (!std::all_of(std::begin(vertices), std::end(vertices), [](const SDL_Vertex& v) { return finite(v.position); })) {
+        return;
+    }
     SDL_SetRenderDrawBlendMode(m_renderer, toSdl(rect.blend));
     SDL_RenderGeometry(m_renderer, nullptr, vertices, 4, kQuadIndices, 6);
 }

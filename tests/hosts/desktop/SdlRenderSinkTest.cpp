@@ -431,6 +431,23 @@ TEST_F(SdlRenderSinkTest, UnbalancedCommandsAreClosedAtTheEndOfTheFrame) {
     EXPECT_EQ(at(50, 50), 0xFF0000u);
     EXPECT_EQ(at(5, 5), 0x000000u);
     EXPECT_FALSE(log.lines().empty());
+
+    // A broken transform draws nothing rather than garbage across the frame.
+    sink->beginFrame(frame);
+    RectCommand broken = fill(Rect(0, 0, 10, 10), Color4B(255, 0, 0, 255));
+    broken.transform = AffineTransform{NAN, 0, 0.5f, 1, 0, 0};
+    sink->drawRect(broken);
+    broken.transform = AffineTransform::scale(NAN, 1); // the plain-colour path
+    sink->drawRect(broken);
+    QuadCommand brokenQuad = pictureQuad(quadrantPicture(), Rect(0, 0, 10, 10));
+    brokenQuad.transform = AffineTransform::scale(INFINITY, 1);
+    sink->drawQuad(brokenQuad);
+    sink->endFrame();
+    for (int y = 0; y < kSize; y += 7) {
+        for (int x = 0; x < kSize; x += 7) {
+            ASSERT_EQ(at(x, y), 0u) << x << "," << y;
+        }
+    }
 }
 
 } // namespace
