@@ -330,7 +330,11 @@ void CChallengeScene::update(float dt) {
         CMenuParts::ScaleButtons(mapButtons, mfButtonScale);
         miSelectedButton = kStageHighlighted;
     }
-    mpDescription->setString(UIStringTable::Get(text));
+    // Laying the text out again only when it changes keeps the frame cheap.
+    const std::string description = UIStringTable::Get(text);
+    if (description != mpDescription->getString()) {
+        mpDescription->setString(description);
+    }
 }
 
 bool CChallengeScene::onTouchBegan(eng::Touch*, eng::Event*) {
