@@ -137,37 +137,67 @@ void CUnitTen::LoadAnimations() {
     LoadDotAnimations(pAnimTables, mirgAnimHacks);
 }
 
+namespace {
+
+// One animation of the given cells of a sheet row, each shown `time` ticks.
+Korvel_Lib::Korvel_SpriteAnimation* BuildAnimation(int row, const std::vector<int>& columns, float time,
+                                                   bool flipped, bool loop) {
+    Korvel_Lib::Korvel_SpriteAnimation* anim = CUnitBase::NewSharedAnimation();
+    anim->SetSpriteIndex(0);
+    for (int c : columns) {
+        if (flipped) {
+            anim->AddFrameFlipped(0, c, row, time);
+        } else {
+            anim->AddFrame(0, c, row, time);
+        }
+    }
+    anim->mbLoop = loop;
+    return anim;
+}
+
+// A four-slot facing group from `first`: back view, back view mirrored, front view, front view mirrored.
+void FillFacingGroup(std::vector<Korvel_Lib::Korvel_SpriteAnimation*>& tables, std::vector<int>& hacks, int first,
+                     int backRow, const std::vector<int>& columns, float time, bool loop, int hack) {
+    for (int facing = 0; facing < 4; ++facing) {
+        const size_t slot = static_cast<size_t>(first + facing);
+        tables[slot] = BuildAnimation(backRow + facing / 2, columns, time, facing % 2 == 1, loop);
+        hacks[slot] = hack;
+    }
+}
+
+const std::vector<int> kWalkColumns{0, 1, 2, 3, 4, 5};
+const std::vector<int> kDeathColumns{0, 1, 2, 3};
+
+} // namespace
+
 void CUnitTen::LoadDotAnimations(std::vector<Korvel_Lib::Korvel_SpriteAnimation*>& tables,
                                  std::vector<int>& hacks) {
     tables.assign(19, nullptr);
     hacks.assign(19, 0);
-    auto build = [](int row, int firstCol, int lastCol, float time, bool flipped, bool loop) {
-        Korvel_Lib::Korvel_SpriteAnimation* anim = NewSharedAnimation();
-        anim->SetSpriteIndex(0);
-        for (int c = firstCol; c <= lastCol; ++c) {
-            if (flipped) {
-                anim->AddFrameFlipped(0, c, row, time);
-            } else {
-                anim->AddFrame(0, c, row, time);
-            }
-        }
-        anim->mbLoop = loop;
-        return anim;
-    };
     // One walking cycle per facing serves the walk, attack and bite groups alike.
-    Korvel_Lib::Korvel_SpriteAnimation* walks[4] = {build(0, 0, 5, 1.0f, false, true),
-                                                    build(0, 0, 5, 1.0f, true, true),
-                                                    build(1, 0, 5, 1.0f, false, true),
-                                                    build(1, 0, 5, 1.0f, true, true)};
-    for (int group = 0; group < 16; group += 4) {
+    FillFacingGroup(tables, hacks, 0, 0, kWalkColumns, 1.0f, true, 1);
+    for (int group = 4; group < 16; group += 4) {
         for (int facing = 0; facing < 4; ++facing) {
-            tables[static_cast<size_t>(group + facing)] = walks[facing];
+            tables[static_cast<size_t>(group + facing)] = tables[static_cast<size_t>(facing)];
             hacks[static_cast<size_t>(group + facing)] = 1;
         }
     }
-    tables[18] = build(3, 0, 0, 1.0f, false, false);
-    tables[17] = build(2, 0, 3, 6.0f, false, false);
-    tables[16] = build(2, 0, 3, 6.0f, true, false);
+    tables[18] = BuildAnimation(3, {0}, 1.0f, false, false);
+    tables[17] = BuildAnimation(2, kDeathColumns, 6.0f, false, false);
+    tables[16] = BuildAnimation(2, kDeathColumns, 6.0f, true, false);
+}
+
+void CUnitTen::LoadFamilyAnimations(std::vector<Korvel_Lib::Korvel_SpriteAnimation*>& tables,
+                                    std::vector<int>& hacks, float walkTime, const std::vector<int>& biteCols,
+                                    int attackRow, const std::vector<int>& attackCols) {
+    tables.assign(15, nullptr);
+    hacks.assign(15, 0);
+    FillFacingGroup(tables, hacks, 0, 0, kWalkColumns, walkTime, true, 1);
+    tables[4] = BuildAnimation(2, kDeathColumns, 6.0f, true, false);
+    tables[5] = BuildAnimation(2, kDeathColumns, 6.0f, false, false);
+    tables[6] = BuildAnimation(3, {0}, 6.0f, false, false);
+    FillFacingGroup(tables, hacks, 7, attackRow, attackCols, 4.0f, false, 3);
+    FillFacingGroup(tables, hacks, 11, 4, biteCols, 4.0f, false, 2);
 }
 
 void CUnitTen::NewWanderDestination() {

@@ -133,6 +133,15 @@ protected:
     /// Fills a 19-slot table with the Dot layout (walk cycles in slots 0-15, death 16 and 17, egg 18).
     static void LoadDotAnimations(std::vector<Korvel_Lib::Korvel_SpriteAnimation*>& tables,
                                   std::vector<int>& hacks);
+    /// Fills the 15-slot table most families share: walking 0-3 (rows 0 and 1, columns 0-5, `walkTime`
+    /// a frame, looping), death 4 (mirrored) and 5 (row 2, columns 0-3, 6 ticks), egg 6 (row 3, column
+    /// 0), attacking 7-10 (rows `attackRow` and the next, columns `attackCols`) and biting 11-14 (rows 4
+    /// and 5, columns `biteCols`), actions at 4 ticks a frame. Each group runs back view, back view
+    /// mirrored, front view, front view mirrored; mirgAnimHacks is 1 for walking, 3 for attacking and
+    /// 2 for biting.
+    static void LoadFamilyAnimations(std::vector<Korvel_Lib::Korvel_SpriteAnimation*>& tables,
+                                     std::vector<int>& hacks, float walkTime, const std::vector<int>& biteCols,
+                                     int attackRow, const std::vector<int>& attackCols);
 
     /// The species row of this unit.
     const CharParaRecord& Row() const;

@@ -302,5 +302,50 @@ TEST_F(CreaturePictures, EachFacingShowsItsOwnFrameOfTheWalk) {
     }
 }
 
+// Opens the protected table loaders of the model to the layout test.
+struct LayoutProbe : CUnitTen {
+    using CUnitTen::LoadFamilyAnimations;
+};
+
+TEST_F(CreatureModel, EachAnimationSlotHoldsItsActionAndFacing) {
+    using Anim = Korvel_Lib::Korvel_SpriteAnimation;
+    // The Dot: one walk cycle per facing serves walking, attacking and biting.
+    const auto& dot = CUnitTen::pAnimTables;
+    ASSERT_EQ(dot.size(), 19u);
+    for (int slot = 4; slot < 16; ++slot) {
+        EXPECT_EQ(dot[static_cast<size_t>(slot)], dot[static_cast<size_t>(slot % 4)]) << slot;
+        EXPECT_EQ(CUnitTen::mirgAnimHacks[static_cast<size_t>(slot)], 1) << slot;
+    }
+    EXPECT_TRUE(dot[16]->GetFlip(0));
+    EXPECT_FALSE(dot[17]->GetFlip(0));
+    EXPECT_EQ(CUnitTen::mirgAnimHacks[18], 0);
+
+    // The 15-slot layout with the Rex's frames. Columns: slot, sheet row, mirrored, frames, last column,
+    // loops, mirgAnimHacks value.
+    std::vector<Anim*> tables;
+    std::vector<int> hacks;
+    LayoutProbe::LoadFamilyAnimations(tables, hacks, 1.0f, {0, 1, 2, 3, 4, 5, 0}, 6, {0, 1, 2, 3, 4, 5, 5});
+    ASSERT_EQ(tables.size(), 15u);
+    struct Case {
+        int slot, row;
+        bool flipped;
+        int frames, lastColumn;
+        bool loops;
+        int hack;
+    } cases[] = {{0, 0, false, 6, 5, true, 1},  {3, 1, true, 6, 5, true, 1},    {4, 2, true, 4, 3, false, 0},
+                 {5, 2, false, 4, 3, false, 0}, {6, 3, false, 1, 0, false, 0},  {7, 6, false, 7, 5, false, 3},
+                 {10, 7, true, 7, 5, false, 3}, {12, 4, true, 7, 0, false, 2},  {13, 5, false, 7, 0, false, 2}};
+    for (const Case& c : cases) {
+        const Anim* anim = tables[static_cast<size_t>(c.slot)];
+        EXPECT_EQ(anim->GetRow(0), c.row) << c.slot;
+        EXPECT_EQ(anim->GetFlip(0), c.flipped) << c.slot;
+        EXPECT_EQ(anim->GetFrameCount(), c.frames) << c.slot;
+        EXPECT_EQ(anim->GetCol(c.frames - 1), c.lastColumn) << c.slot;
+        EXPECT_EQ(anim->mbLoop, c.loops) << c.slot;
+        EXPECT_EQ(hacks[static_cast<size_t>(c.slot)], c.hack) << c.slot;
+    }
+    EXPECT_FLOAT_EQ(tables[7]->GetTotalTime(), 28.0f) << "an action of seven frames of four ticks";
+}
+
 } // namespace
 } // namespace Verdania
