@@ -1,7 +1,7 @@
 // One stage played on the mission screen, frame by frame through the director: taps become zaps, a
 // long press zaps through the magnifier, pauses freeze the stage, and a met goal ends the stage three
 // real seconds later with the next stage unlocked and saved.
-#include "../WorldFixture.h"
+#include "MissionFixture.h"
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/DrawNode.h"
@@ -32,74 +32,7 @@
 namespace Verdania {
 namespace {
 
-class MissionPlay : public WorldFixture {
-protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        eng::Director* director = eng::Director::getInstance();
-        director->reset();
-        dispatcher().removeAllEventListeners();
-        // The game's own view: 960 points wide on a 1280 × 800 screen, so 600 points high.
-        director->getView().setFrameSize(eng::Size(1280, 800));
-        director->getView().setDesignResolutionSize(960, 544, eng::ResolutionPolicy::FIXED_WIDTH);
-        director->setContentScaleFactor(2.0f); // the high-resolution pictures, as the launch picks
-        util().InitWithVisibleSize(director->getVisibleSize());
-        for (int i = 1; i <= 8; ++i) {
-            char name[40];
-            std::snprintf(name, sizeof name, "image/UnitsPacking/%02d.plist", i);
-            eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(name);
-        }
-        setenv("VERDANIA_WRITABLE_PATH", (mStageRoot / "save").c_str(), 1);
-        CSaveData::miUnlockedStages = 1;
-        CSaveData::miUnlockedChanpaignStages = 1;
-        mpScene = eng::Scene::create();
-        director->runWithScene(mpScene);
-    }
-
-    void TearDown() override {
-        eng::Director::getInstance()->reset();
-        dispatcher().removeAllEventListeners();
-        unsetenv("VERDANIA_WRITABLE_PATH");
-        util().miMissionResult = 0;
-        util().mbPaused = false;
-        util().mfGameSpeed = 1.0f;
-        WorldFixture::TearDown();
-    }
-
-    static eng::EventDispatcher& dispatcher() { return eng::EventDispatcher::getInstance(); }
-
-    CMissionScene* Launch(int stage, const std::string& schedule, const std::string& starts) {
-        WriteStageFiles(schedule, starts, stage);
-        mpMission = CMissionScene::create();
-        mpScene->addChild(mpMission);
-        mpMission->Prepare(stage);
-        return mpMission;
-    }
-
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) {
-            Korvel_SoundManager::ResetSoundEffectsNum();
-            eng::Director::getInstance()->stepFrame(1.0f / 60.0f);
-        }
-    }
-
-    // Where the player sees a world point: through the world layer's real transform on screen.
-    eng::Vec2 OnScreen(const eng::Vec2& world) const {
-        return mpMission->mpArena->mpWorld->convertToWorldSpace(world);
-    }
-    // The middle of a unit's picture, in world points.
-    static eng::Vec2 PictureCentre(const CUnitBase* unit) {
-        const eng::Rect box = unit->mpSprite->getBoundingBox();
-        return eng::Vec2(box.getMidX(), box.getMidY());
-    }
-    void Tap(const eng::Vec2& screen) {
-        dispatcher().dispatchTouchesBegan({{1, screen}});
-        dispatcher().dispatchTouchesEnded({{1, screen}});
-    }
-
-    eng::Scene* mpScene = nullptr;
-    CMissionScene* mpMission = nullptr;
-};
+class MissionPlay : public MissionFixture {};
 
 constexpr const char* kOneSeed = "1\n400,300,40,\n";
 
