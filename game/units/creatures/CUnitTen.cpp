@@ -55,7 +55,6 @@ CUnitList* ListOfKind(int kind) {
     return it == map.end() ? nullptr : it->second;
 }
 
-
 } // namespace
 
 CUnitTen::CUnitTen(int ashu, float x, float y) : CUnitTen(ashu, x, y, DotFamily()) {}
@@ -110,7 +109,9 @@ CUnitTen::CUnitTen(int ashu, float x, float y, const CreatureFamily& family) : m
 
 CUnitTen::~CUnitTen() = default;
 
-const CharParaRecord& CUnitTen::Row() const { return getMyChar()->GetRow(miAshu); }
+const CharParaRecord& CUnitTen::Row() const {
+    return getMyChar()->GetRow(miAshu);
+}
 
 Korvel_Lib::Korvel_SpriteAnimation* CUnitTen::Slot(int index) const {
     const auto* tables = mrFamily.mpAnimTables;
@@ -156,8 +157,9 @@ Korvel_Lib::Korvel_SpriteAnimation* BuildAnimation(int row, const std::vector<in
 }
 
 // A four-slot facing group from `first`: back view, back view mirrored, front view, front view mirrored.
-void FillFacingGroup(std::vector<Korvel_Lib::Korvel_SpriteAnimation*>& tables, std::vector<int>& hacks, int first,
-                     int backRow, const std::vector<int>& columns, float time, bool loop, int hack) {
+void FillFacingGroup(std::vector<Korvel_Lib::Korvel_SpriteAnimation*>& tables, std::vector<int>& hacks,
+                     int first, int backRow, const std::vector<int>& columns, float time, bool loop,
+                     int hack) {
     for (int facing = 0; facing < 4; ++facing) {
         const size_t slot = static_cast<size_t>(first + facing);
         tables[slot] = BuildAnimation(backRow + facing / 2, columns, time, facing % 2 == 1, loop);
@@ -422,7 +424,9 @@ void CUnitTen::Forage(float dt) {
     }
 }
 
-void CUnitTen::WanderForFood() { Wander(mrFamily.mForageWander); }
+void CUnitTen::WanderForFood() {
+    Wander(mrFamily.mForageWander);
+}
 
 void CUnitTen::LayEgg() {
     const CharParaRecord& row = Row();
@@ -471,7 +475,7 @@ void CUnitTen::Update(float dt) {
 
     if (mrFamily.meFriendScan != FriendScanRule::None) {
         const bool draw = mrFamily.meFriendScan == FriendScanRule::RandModulus ? util->Rand() % 100 == 0
-                                                                                : util->RandInterp(100) == 0;
+                                                                               : util->RandInterp(100) == 0;
         if (draw || mfAliveTime == 0.0f) {
             float scratch = 0.0f;
             FriendScan_SameType(mpFriendTarget, &scratch);
@@ -569,7 +573,9 @@ void CUnitTen::UpdateAnimation(float dt) {
     }
 }
 
-int CUnitTen::FrameNumber(int column, int row) const { return row * 6 + column + 1; }
+int CUnitTen::FrameNumber(int column, int row) const {
+    return row * 6 + column + 1;
+}
 
 void CUnitTen::UpdateSpriteTextureSet() {
     if (mpAnimState == nullptr || mpSprite == nullptr) {
@@ -598,8 +604,8 @@ void CUnitTen::ComposeFrameName(char* name, size_t size) const {
     const int col = mpAnimState != nullptr ? mpAnimState->GetCol() : 0;
     const int row = mpAnimState != nullptr ? mpAnimState->GetRow() : 0;
     const int n = FrameNumber(col, row);
-    std::snprintf(name, size, "%s%d%s%d%d.png", mrFamily.mpFramePrefix, Row().miSheet + 1, mrFamily.mpFrameInfix,
-                  n / 10, n % 10);
+    std::snprintf(name, size, "%s%d%s%d%d.png", mrFamily.mpFramePrefix, Row().miSheet + 1,
+                  mrFamily.mpFrameInfix, n / 10, n % 10);
 }
 
 } // namespace Verdania

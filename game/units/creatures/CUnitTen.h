@@ -140,8 +140,9 @@ protected:
     /// mirrored, front view, front view mirrored; mirgAnimHacks is 1 for walking, 3 for attacking and
     /// 2 for biting.
     static void LoadFamilyAnimations(std::vector<Korvel_Lib::Korvel_SpriteAnimation*>& tables,
-                                     std::vector<int>& hacks, float walkTime, const std::vector<int>& biteCols,
-                                     int attackRow, const std::vector<int>& attackCols);
+                                     std::vector<int>& hacks, float walkTime,
+                                     const std::vector<int>& biteCols, int attackRow,
+                                     const std::vector<int>& attackCols);
 
     /// The species row of this unit.
     const CharParaRecord& Row() const;

@@ -18,9 +18,12 @@ std::string ShrubFrame(int ashu) {
 }
 } // namespace
 
-CUnitHana::CUnitHana(int ashu, float x, float y) : CUnitPlant(40, ashu, x, y, ShrubFrame(ashu), pAnimTables) {}
+CUnitHana::CUnitHana(int ashu, float x, float y)
+    : CUnitPlant(40, ashu, x, y, ShrubFrame(ashu), pAnimTables) {}
 
-CUnitHana::~CUnitHana() { eng::log("hanaしんだー"); }
+CUnitHana::~CUnitHana() {
+    eng::log("hanaしんだー");
+}
 
 void CUnitHana::LoadAnimations() {
     LoadPlantAnimations(pAnimTables, {{{0, 0}}, {{4, 0}}, {{1, 0}, {2, 0}, {3, 0}}}, 8.0f);

@@ -29,7 +29,6 @@ std::string TreeFrame(int ashu) {
     return name;
 }
 
-
 } // namespace
 
 CUnitNGK::CUnitNGK(int ashu, float x, float y) : CUnitPlant(43, ashu, x, y, TreeFrame(ashu), pAnimTables) {

@@ -42,7 +42,9 @@ CUnitPlant::CUnitPlant(int kind, int ashu, float x, float y, const std::string& 
     CreateFlashSprite();
 }
 
-const CharParaRecord& CUnitPlant::Row() const { return getMyChar()->GetRow(miAshu); }
+const CharParaRecord& CUnitPlant::Row() const {
+    return getMyChar()->GetRow(miAshu);
+}
 
 Korvel_Lib::Korvel_SpriteAnimation* CUnitPlant::Entry(int index) const {
     if (index < 0 || index >= static_cast<int>(mrTables.size())) {
@@ -52,7 +54,8 @@ Korvel_Lib::Korvel_SpriteAnimation* CUnitPlant::Entry(int index) const {
 }
 
 void CUnitPlant::LoadPlantAnimations(std::vector<Korvel_Lib::Korvel_SpriteAnimation*>& tables,
-                                     const std::vector<std::vector<std::pair<int, int>>>& frames, float time) {
+                                     const std::vector<std::vector<std::pair<int, int>>>& frames,
+                                     float time) {
     tables.clear();
     for (const auto& cells : frames) {
         Korvel_Lib::Korvel_SpriteAnimation* anim = NewSharedAnimation();

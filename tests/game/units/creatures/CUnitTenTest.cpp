@@ -51,8 +51,8 @@ TEST_F(CreatureModel, HungerAndFullnessThresholdsAreStrict) {
         float life;
         bool foragingBefore, foragingAfter, alive;
     } cases[] = {
-        {50, false, false, true}, {49.5f, false, true, true}, {85, true, true, true},
-        {85.5f, true, false, true}, {0, false, true, true},   {-0.5f, false, false, false},
+        {50, false, false, true},   {49.5f, false, true, true}, {85, true, true, true},
+        {85.5f, true, false, true}, {0, false, true, true},     {-0.5f, false, false, false},
     };
     for (const Case& c : cases) {
         CUnitTen* dot = Dot(400, 300, c.life);
@@ -178,8 +178,8 @@ TEST_F(CreatureModel, EnemyScanSkipsMachinesExactlyAtHeightMinusFive) {
         int kind;
         float z;
         bool chosen;
-    } cases[] = {{100, -5.0f, false}, {100, -4.9f, true}, {113, -5.1f, true}, {100, 0.0f, true},
-                 {120, 0.0f, false}};
+    } cases[] = {
+        {100, -5.0f, false}, {100, -4.9f, true}, {113, -5.1f, true}, {100, 0.0f, true}, {120, 0.0f, false}};
     for (const Case& c : cases) {
         util().mpEnemyList->Destroy();
         CUnitBase* machine = AddStandInMachine(c.kind, 450, 300, c.z);
@@ -271,7 +271,8 @@ class CreaturePictures : public CreatureModel {
 protected:
     void SetUp() override {
         CreatureModel::SetUp();
-        ASSERT_TRUE(eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("image/UnitsPacking/01.plist"));
+        ASSERT_TRUE(
+            eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("image/UnitsPacking/01.plist"));
     }
     void TearDown() override {
         eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
@@ -296,7 +297,8 @@ TEST_F(CreaturePictures, EachFacingShowsItsOwnFrameOfTheWalk) {
         dot->mfWanderX = 400.0f + c.dx;
         dot->mfWanderY = 300.0f + c.dy;
         StepTicks(1);
-        EXPECT_EQ(dot->mpSprite->getSpriteFrame(), cache->getSpriteFrameByName(c.frame)) << c.dx << "," << c.dy;
+        EXPECT_EQ(dot->mpSprite->getSpriteFrame(), cache->getSpriteFrameByName(c.frame))
+            << c.dx << "," << c.dy;
         EXPECT_EQ(dot->mpSprite->isFlippedX(), c.flipped) << c.dx << "," << c.dy;
         util().mpTenList->Erase(dot);
     }
@@ -332,9 +334,10 @@ TEST_F(CreatureModel, EachAnimationSlotHoldsItsActionAndFacing) {
         int frames, lastColumn;
         bool loops;
         int hack;
-    } cases[] = {{0, 0, false, 6, 5, true, 1},  {3, 1, true, 6, 5, true, 1},    {4, 2, true, 4, 3, false, 0},
-                 {5, 2, false, 4, 3, false, 0}, {6, 3, false, 1, 0, false, 0},  {7, 6, false, 7, 5, false, 3},
-                 {10, 7, true, 7, 5, false, 3}, {12, 4, true, 7, 0, false, 2},  {13, 5, false, 7, 0, false, 2}};
+    } cases[] = {
+        {0, 0, false, 6, 5, true, 1},  {3, 1, true, 6, 5, true, 1},   {4, 2, true, 4, 3, false, 0},
+        {5, 2, false, 4, 3, false, 0}, {6, 3, false, 1, 0, false, 0}, {7, 6, false, 7, 5, false, 3},
+        {10, 7, true, 7, 5, false, 3}, {12, 4, true, 7, 0, false, 2}, {13, 5, false, 7, 0, false, 2}};
     for (const Case& c : cases) {
         const Anim* anim = tables[static_cast<size_t>(c.slot)];
         EXPECT_EQ(anim->GetRow(0), c.row) << c.slot;

@@ -35,7 +35,9 @@ protected:
         return plant;
     }
     static const std::vector<Korvel_Lib::Korvel_SpriteAnimation*>& Tables(int kind) {
-        return kind == 40 ? CUnitHana::pAnimTables : kind == 42 ? CUnitKonohana::pAnimTables : CUnitNGK::pAnimTables;
+        return kind == 40   ? CUnitHana::pAnimTables
+               : kind == 42 ? CUnitKonohana::pAnimTables
+                            : CUnitNGK::pAnimTables;
     }
 };
 
@@ -46,8 +48,8 @@ TEST_F(PlantLife, AZapSizedHitWithersThePlantUnlessItHadAHundredLife) {
         int kind, ashu;
         float life;
         bool withers;
-    } cases[] = {{40, 30, 99, true}, {40, 31, 100, false}, {42, 38, 99.5f, true}, {42, 38, 120, false},
-                 {43, 42, 99, true}, {43, 42, 100, false}};
+    } cases[] = {{40, 30, 99, true},   {40, 31, 100, false}, {42, 38, 99.5f, true},
+                 {42, 38, 120, false}, {43, 42, 99, true},   {43, 42, 100, false}};
     for (const Case& c : cases) {
         CUnitBase* plant = Plant(c.kind, c.ashu);
         plant->mfLife = c.life - 100.0f;
