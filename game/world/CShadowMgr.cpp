@@ -8,23 +8,16 @@
 namespace Verdania {
 
 namespace {
-constexpr const char* kShadowTexture = "image/Combined1/kage.png";
 constexpr eng::Rect kShadowRect{71.0f, 163.0f, 127.0f, 63.0f};
 } // namespace
 
-eng::Texture2D* CShadowMgr::mpRefSprite = nullptr;
+const char* const CShadowMgr::mpRefSprite = "image/Combined1/kage.png";
 
 CShadowMgr* CShadowMgr::create() { return eng::create<CShadowMgr>(&CShadowMgr::init); }
 
-void CShadowMgr::LoadShadowTexture() {
-    if (mpRefSprite != nullptr) {
-        return;
-    }
-    // The texture cache keeps the picture for the life of the process; this is a shortcut to it.
-    mpRefSprite = eng::TextureCache::getInstance()->addImage(kShadowTexture);
-}
+void CShadowMgr::LoadShadowTexture() { GetShadowTexture(); }
 
-void CShadowMgr::ReleaseShadowTexture() { mpRefSprite = nullptr; }
+eng::Texture2D* CShadowMgr::GetShadowTexture() { return eng::TextureCache::getInstance()->addImage(mpRefSprite); }
 
 bool CShadowMgr::init() {
     if (!eng::Layer::init()) {
@@ -35,10 +28,11 @@ bool CShadowMgr::init() {
 }
 
 void CShadowMgr::AddShadow() {
-    if (mpRefSprite == nullptr) {
+    eng::Texture2D* texture = GetShadowTexture();
+    if (texture == nullptr) {
         return;
     }
-    mpShadowSprite = eng::Sprite::createWithTexture(mpRefSprite, kShadowRect);
+    mpShadowSprite = eng::Sprite::createWithTexture(texture, kShadowRect);
     if (mpShadowSprite == nullptr) {
         return;
     }

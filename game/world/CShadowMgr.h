@@ -15,10 +15,11 @@ class CShadowMgr : public eng::Layer {
 public:
     /// A new autoreleased shadow layer with its (hidden) shadow sprite, or nullptr.
     static CShadowMgr* create();
-    /// Loads the shadow texture once (the texture cache keeps it); a missing picture is logged.
+    /// Loads the shadow texture into the texture cache; a missing picture is logged.
     static void LoadShadowTexture();
-    /// Forgets the class-wide texture (tests that empty the texture cache).
-    static void ReleaseShadowTexture();
+    /// The shadow texture, from the texture cache (reloaded should the cache have been emptied), or
+    /// nullptr when the picture is missing.
+    static eng::Texture2D* GetShadowTexture();
 
     /// Initialises the layer and adds the shadow.
     bool init() override;
@@ -33,8 +34,8 @@ public:
     /// The shadow, or nullptr after DeleteShadow() (or when the texture is missing).
     eng::Sprite* mpShadowSprite = nullptr;
 
-    /// The shadow texture, shared by every shadow.
-    static eng::Texture2D* mpRefSprite;
+    /// The shadow texture's file, shared by every shadow.
+    static const char* const mpRefSprite;
 };
 
 } // namespace Verdania

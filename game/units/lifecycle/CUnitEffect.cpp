@@ -13,7 +13,7 @@
 
 namespace Verdania {
 
-std::vector<eng::Texture2D*> CUnitEffect::pEffTexture;
+std::vector<std::string> CUnitEffect::pEffTexture;
 std::vector<Korvel_Lib::Korvel_SpriteAnimation*> CUnitEffect::pAnimTables;
 
 namespace {
@@ -94,9 +94,7 @@ CUnitEffect::CUnitEffect(int kind, int type) {
         eng::Texture2D* texture = nullptr;
         if (knownType) {
             int index = pAnimTables[static_cast<size_t>(type)]->GetSpriteIndex();
-            if (index >= 0 && index < static_cast<int>(pEffTexture.size())) {
-                texture = pEffTexture[static_cast<size_t>(index)];
-            }
+            texture = GetEffTexture(index);
         }
         sprite = texture != nullptr ? eng::Sprite::createWithTexture(texture, mTexRect) : nullptr;
         if (sprite == nullptr) {
@@ -209,10 +207,18 @@ void CUnitEffect::PreLoadSprites() {
     if (!pEffTexture.empty()) {
         return;
     }
+    // Loading them here keeps the first effects of a stage from waiting for their pictures.
     for (const char* name : kEffectTextures) {
-        // The texture cache keeps every picture it loaded for the life of the process.
-        pEffTexture.push_back(eng::TextureCache::getInstance()->addImage(name));
+        pEffTexture.push_back(name);
+        eng::TextureCache::getInstance()->addImage(name);
     }
+}
+
+eng::Texture2D* CUnitEffect::GetEffTexture(int index) {
+    if (index < 0 || index >= static_cast<int>(pEffTexture.size())) {
+        return nullptr;
+    }
+    return eng::TextureCache::getInstance()->addImage(pEffTexture[static_cast<size_t>(index)]);
 }
 
 void CUnitEffect::LoadAnimations() {

@@ -5,6 +5,7 @@
 #include "game/app/Korvel_SpriteAnimation.h"
 #include "game/world/CUnitBase.h"
 
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -49,8 +50,11 @@ public:
     float mfGravityZ = 0.0f;
     bool mbDieWhenShrunk = false;
 
-    /// The effect textures by sprite index (null where a picture is missing).
-    static std::vector<eng::Texture2D*> pEffTexture;
+    /// The effect texture of a sprite index, from the texture cache (which reloads it should it have been
+    /// emptied); nullptr for an unknown index or a missing picture.
+    static eng::Texture2D* GetEffTexture(int index);
+    /// The effect textures' files by sprite index.
+    static std::vector<std::string> pEffTexture;
     /// One animation per type.
     static std::vector<Korvel_Lib::Korvel_SpriteAnimation*> pAnimTables;
 

@@ -17,7 +17,7 @@
 
 namespace Verdania {
 
-std::vector<eng::Texture2D*> CUnitTama::pTamaTexture;
+std::vector<std::string> CUnitTama::pTamaTexture;
 std::vector<Korvel_Lib::Korvel_SpriteAnimation*> CUnitTama::pAnimTables;
 
 namespace {
@@ -105,9 +105,7 @@ CUnitTama::CUnitTama(int type, int anim) {
         eng::Texture2D* texture = nullptr;
         if (anim >= 0 && anim < static_cast<int>(pAnimTables.size())) {
             int index = pAnimTables[static_cast<size_t>(anim)]->GetSpriteIndex();
-            if (index >= 0 && index < static_cast<int>(pTamaTexture.size())) {
-                texture = pTamaTexture[static_cast<size_t>(index)];
-            }
+            texture = GetTamaTexture(index);
         }
         sprite = texture != nullptr ? eng::Sprite::createWithTexture(texture, mTexRect) : nullptr;
         if (sprite == nullptr) {
@@ -419,9 +417,16 @@ void CUnitTama::PreLoadSprites() {
         return;
     }
     for (const char* name : kShotTextures) {
-        // The texture cache keeps every picture it loaded for the life of the process.
-        pTamaTexture.push_back(eng::TextureCache::getInstance()->addImage(name));
+        pTamaTexture.push_back(name);
+        eng::TextureCache::getInstance()->addImage(name);
     }
+}
+
+eng::Texture2D* CUnitTama::GetTamaTexture(int index) {
+    if (index < 0 || index >= static_cast<int>(pTamaTexture.size())) {
+        return nullptr;
+    }
+    return eng::TextureCache::getInstance()->addImage(pTamaTexture[static_cast<size_t>(index)]);
 }
 
 void CUnitTama::LoadAnimations() {

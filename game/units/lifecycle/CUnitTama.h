@@ -6,6 +6,7 @@
 #include "game/app/Korvel_SpriteAnimation.h"
 #include "game/world/CUnitBase.h"
 
+#include <string>
 #include <vector>
 
 namespace eng {
@@ -48,8 +49,11 @@ public:
     /// Loads the textures and builds the 14 one-frame animations once.
     static void LoadAnimations();
 
-    /// The shot textures by sprite index (null where a picture is missing).
-    static std::vector<eng::Texture2D*> pTamaTexture;
+    /// The shot texture of a sprite index, from the texture cache (which reloads it should it have been
+    /// emptied); nullptr for an unknown index or a missing picture.
+    static eng::Texture2D* GetTamaTexture(int index);
+    /// The shot textures' files by sprite index.
+    static std::vector<std::string> pTamaTexture;
     /// The 14 animations.
     static std::vector<Korvel_Lib::Korvel_SpriteAnimation*> pAnimTables;
 
