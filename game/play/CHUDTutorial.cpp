@@ -27,6 +27,7 @@ const eng::Rect kRightRect(415, 128, 2, 33);
 const eng::Rect kEggIconRect(0, 0, 32, 32);
 const eng::Rect kSeedIconRect(32, 0, 32, 32);
 
+const eng::Color4B kBalloonInk(40, 30, 20, 255);
 constexpr float kTextSize = 22.0f;
 constexpr float kGreatSize = 44.0f;
 constexpr float kBalloonTextScale = 0.8f;
@@ -217,6 +218,7 @@ void CHUDTutorial::FukiDashiCreate() {
         mpBalloonLabel = eng::Label::create();
     }
     mpBalloonLabel->retain();
+    mpBalloonLabel->setTextColor(kBalloonInk); // the balloon is light: white text would vanish on it
     mpBalloonLabel->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
     mpBalloonLabel->setScale(kBalloonTextScale);
     mfBalloonStretch = mpBalloonLabel->getContentSize().width * kBalloonTextScale / kMiddleRect.size.width;

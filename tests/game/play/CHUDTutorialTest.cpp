@@ -81,9 +81,14 @@ TEST_F(TutorialPlay, StageOneLeadsFromTheMissionThroughTheAdviceToBalloonsOnTheE
     Frames(61);
     EXPECT_EQ(MarkersShown(), 3);
 
-    // The Dot phase: the balloon names the Dot.
-    util().mpTenList->Add(GetGLUnitCreate()->CreateUnit(30, 0, 600, 300));
+    // The Dot phase: with no Dot yet everything stays as last drawn; then the balloon names the Dot.
     mpMission->mfFrameTimer = 1020.0f;
+    const eng::Vec2 lastDrawn = tutorial()->mapMarkers[0]->getPosition();
+    Frames(1);
+    EXPECT_EQ(tutorial()->mpBalloonLabel->getString(), "This is a Dot egg.");
+    EXPECT_EQ(tutorial()->mapMarkers[0]->getPosition(), lastDrawn);
+    EXPECT_TRUE(BalloonShown());
+    util().mpTenList->Add(GetGLUnitCreate()->CreateUnit(30, 0, 600, 300));
     Frames(1);
     EXPECT_EQ(tutorial()->mpBalloonLabel->getString(), "This is a Dot.");
     // (the Dot has walked a step since the marker found it)
