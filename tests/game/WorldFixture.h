@@ -48,6 +48,15 @@ protected:
     void StepTicks(int ticks);
     /// Runs one world step of `dt` seconds (play clock advanced by dt * 60 ticks, rounded down).
     void StepSeconds(float dt);
+    /// Steps one tick at a time until `done` holds or `limit` ticks have passed; answers the ticks stepped.
+    template <typename Pred> int StepUntil(Pred done, int limit = 2000) {
+        int steps = 0;
+        while (!done() && steps < limit) {
+            StepTicks(1);
+            ++steps;
+        }
+        return steps;
+    }
 
     CUtil& util() { return *getMyUtil(); }
     /// The recording sound service installed for this test.

@@ -33,15 +33,6 @@ protected:
         util().mpHanaList->Add(shrub);
         return shrub;
     }
-    // Steps until `done` holds or `limit` ticks have passed; answers the ticks stepped.
-    template <typename Pred> int StepUntil(Pred done, int limit = 2000) {
-        int steps = 0;
-        while (!done() && steps < limit) {
-            StepTicks(1);
-            ++steps;
-        }
-        return steps;
-    }
 };
 
 TEST_F(CreatureModel, HungerAndFullnessThresholdsAreStrict) {
