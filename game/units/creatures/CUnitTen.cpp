@@ -11,7 +11,9 @@
 #include "game/data/CharPara.h"
 #include "game/units/lifecycle/CUnitEffect.h"
 #include "game/units/lifecycle/CUnitEgg.h"
+#include "game/units/lifecycle/CUnitKare.h"
 #include "game/units/lifecycle/CUnitShitai.h"
+#include "game/units/lifecycle/CUnitTama.h"
 #include "game/world/CUnitList.h"
 
 #include <cmath>
@@ -31,12 +33,8 @@ constexpr float kEatenUpScale = 0.001f;
 
 const CUnitTen::CreatureFamily& DotFamily() {
     static const CUnitTen::CreatureFamily family = [] {
-        CUnitTen::CreatureFamily f;
+        CUnitTen::CreatureFamily f = CUnitTen::WithTablesOf<CUnitTen>({});
         f.miKind = 30;
-        f.mpAnimTables = &CUnitTen::pAnimTables;
-        f.mpAnimHacks = &CUnitTen::mirgAnimHacks;
-        f.mpEatList = &CUnitTen::mpSharedEatList;
-        f.mpTekiList = &CUnitTen::mpSharedTekiList;
         return f;
     }();
     return family;
@@ -48,14 +46,18 @@ float DistSq(const CUnitBase* a, const CUnitBase* b) {
     return dx * dx + dy * dy;
 }
 
-// The unit list of a kind key, without inserting an empty entry for an unknown key.
-CUnitList* ListOfKind(int kind) {
+} // namespace
+
+// Looked up without inserting an empty entry for an unknown key.
+CUnitList* CUnitTen::ListOfKind(int kind) {
     const auto& map = getMyUtil()->mKindListMap;
     const auto it = map.find(kind);
     return it == map.end() ? nullptr : it->second;
 }
 
-} // namespace
+float CUnitTen::DistSqTo(const CUnitBase* other) const {
+    return DistSq(this, other);
+}
 
 CUnitTen::CUnitTen(int ashu, float x, float y) : CUnitTen(ashu, x, y, DotFamily()) {}
 
@@ -138,12 +140,9 @@ void CUnitTen::LoadAnimations() {
     LoadDotAnimations(pAnimTables, mirgAnimHacks);
 }
 
-namespace {
-
-// One animation of the given cells of a sheet row, each shown `time` ticks.
-Korvel_Lib::Korvel_SpriteAnimation* BuildAnimation(int row, const std::vector<int>& columns, float time,
-                                                   bool flipped, bool loop) {
-    Korvel_Lib::Korvel_SpriteAnimation* anim = CUnitBase::NewSharedAnimation();
+Korvel_Lib::Korvel_SpriteAnimation* CUnitTen::BuildAnimation(int row, const std::vector<int>& columns,
+                                                             float time, bool flipped, bool loop) {
+    Korvel_Lib::Korvel_SpriteAnimation* anim = NewSharedAnimation();
     anim->SetSpriteIndex(0);
     for (int c : columns) {
         if (flipped) {
@@ -156,13 +155,15 @@ Korvel_Lib::Korvel_SpriteAnimation* BuildAnimation(int row, const std::vector<in
     return anim;
 }
 
+namespace {
+
 // A four-slot facing group from `first`: back view, back view mirrored, front view, front view mirrored.
 void FillFacingGroup(std::vector<Korvel_Lib::Korvel_SpriteAnimation*>& tables, std::vector<int>& hacks,
                      int first, int backRow, const std::vector<int>& columns, float time, bool loop,
                      int hack) {
     for (int facing = 0; facing < 4; ++facing) {
         const size_t slot = static_cast<size_t>(first + facing);
-        tables[slot] = BuildAnimation(backRow + facing / 2, columns, time, facing % 2 == 1, loop);
+        tables[slot] = CUnitTen::BuildAnimation(backRow + facing / 2, columns, time, facing % 2 == 1, loop);
         hacks[slot] = hack;
     }
 }
@@ -200,6 +201,46 @@ void CUnitTen::LoadFamilyAnimations(std::vector<Korvel_Lib::Korvel_SpriteAnimati
     tables[6] = BuildAnimation(3, {0}, 6.0f, false, false);
     FillFacingGroup(tables, hacks, 7, attackRow, attackCols, 4.0f, false, 3);
     FillFacingGroup(tables, hacks, 11, 4, biteCols, 4.0f, false, 2);
+}
+
+CUnitTen::CreatureFamily CUnitTen::ActionLayoutFamily() {
+    CreatureFamily f;
+    f.mpFrameInfix = "a_";
+    f.miAttackGroup = 7;
+    f.miBiteGroup = 11;
+    f.miDeathLeftSlot = 4;
+    f.miDeathRightSlot = 5;
+    f.miEggSlot = 6;
+    // The food shows its new size when it next applies its own scale.
+    f.mbRescaleFoodOnBite = false;
+    f.mbScaleEachTick = true;
+    return f;
+}
+
+CUnitTen::CreatureFamily CUnitTen::AttackingPlantFamily() {
+    CreatureFamily f;
+    f.miAttackGroup = 1;
+    f.miBiteGroup = 2;
+    f.miWitherSlot = 4;
+    f.miBiteSound = 7;
+    f.mfStartScale = 0.6f;
+    f.mbFirstWander = false;
+    f.mbLaysEggs = false;
+    f.mbFacingSlots = false;
+    f.mbClampToWorld = false;
+    f.mbRescaleFoodOnBite = false;
+    // Plants never push each other apart.
+    f.mbMarksNeighbour = false;
+    f.mbReorder = false;
+    f.mbMirrorFlash = false;
+    f.mbScaleEachTick = true;
+    for (WanderRule* rule : {&f.mRoamWander, &f.mForageWander}) {
+        rule->mfMinX = -20.0f;
+        rule->mfMaxX = 820.0f;
+        rule->mfMinY = 20.0f;
+        rule->mfMaxY = 530.0f;
+    }
+    return f;
 }
 
 void CUnitTen::NewWanderDestination() {
@@ -319,6 +360,12 @@ void CUnitTen::TekiScan_Type1() {
 }
 
 void CUnitTen::Die() {
+    if (mrFamily.miWitherSlot >= 0) {
+        // A plant leaves no corpse: it withers where it stands and plays the withering on from there.
+        StartSlot(mrFamily.miWitherSlot);
+        CUnitKare::CreateFrom(this);
+        return;
+    }
     const int dir = FacingDir(mfTargetAngle);
     StartSlot(dir == 1 || dir == 2 ? mrFamily.miDeathRightSlot : mrFamily.miDeathLeftSlot);
     auto* corpse = new CUnitShitai(this);
@@ -331,7 +378,9 @@ void CUnitTen::Die() {
 }
 
 bool CUnitTen::ReactToEnemy(float tekiDist, float) {
-    if (tekiDist < static_cast<float>(Row().miTekiRange) && TekiTargetExists()) {
+    if (mrFamily.miStrikeSound >= 0 && EnemyReactionEntered(tekiDist)) {
+        BiteEnemy(tekiDist, mrFamily.miStrikeSound);
+    } else if (tekiDist < static_cast<float>(Row().miTekiRange) && TekiTargetExists()) {
         // TekiDetect has turned heading and facing toward the machine; the sign of the speed decides
         // whether the creature closes in or backs away.
         mfSpeed = Row().mfTekiSpeed;
@@ -413,9 +462,7 @@ void CUnitTen::Forage(float dt) {
         StartSlot(mrFamily.miWalkGroup);
         mfSpeed = 0.0f;
         // The victim is not measured again: it dies in its own next update if its life fell below 0.
-        food->mfLife -= static_cast<float>(row.miPowerGround);
-        food->miDamaged = 1;
-        food->miDamagedTicks = 0;
+        Hurt(food, static_cast<float>(row.miPowerGround));
         Korvel_SoundManager::PlaySound(12);
         if (mfLife > mfLifeMax) {
             mfLife = mfLifeMax;
@@ -556,6 +603,9 @@ float CUnitTen::AnimationStep(float dt) const {
 }
 
 void CUnitTen::UpdateAnimation(float dt) {
+    if (mrFamily.mbStillAtZeroStep && dt <= 0.0f) {
+        return;
+    }
     if (mpAnimState != nullptr) {
         mpAnimState->Update(AnimationStep(dt));
     }
@@ -574,7 +624,14 @@ void CUnitTen::UpdateAnimation(float dt) {
 }
 
 int CUnitTen::FrameNumber(int column, int row) const {
-    return row * 6 + column + 1;
+    const FrameNumbering& f = mrFamily.mFrames;
+    if (row <= f.miPlainLastRow) {
+        return row * 6 + column + 1;
+    }
+    if (row >= f.miActionFirstRow && row <= f.miActionLastRow) {
+        return row * f.miActionRowWidth + column + f.miActionOffset;
+    }
+    return 1;
 }
 
 void CUnitTen::UpdateSpriteTextureSet() {
@@ -606,6 +663,97 @@ void CUnitTen::ComposeFrameName(char* name, size_t size) const {
     const int n = FrameNumber(col, row);
     std::snprintf(name, size, "%s%d%s%d%d.png", mrFamily.mpFramePrefix, Row().miSheet + 1,
                   mrFamily.mpFrameInfix, n / 10, n % 10);
+}
+
+bool CUnitTen::EnemyReactionEntered(float tekiDist) {
+    return miAnimMode == 2 || (tekiDist < static_cast<float>(Row().miTekiRange) && TekiTargetExists());
+}
+
+bool CUnitTen::RangedAction(float tekiDist, const ShotRule& rule) {
+    const CharParaRecord& row = Row();
+    mfSpeed = row.mfTekiSpeed;
+    if (miAnimMode == 0 && tekiDist < rule.mfStartBelow && rule.mpRhythm != nullptr &&
+        AliveCountModulus(row.*rule.mpRhythm)) {
+        miAnimMode = 2;
+        ResetAnimStateCount();
+        StartSlot(rule.miSlot);
+    }
+    if (miAnimMode != 2) {
+        return false;
+    }
+    mfSpeed = -row.mfTekiSpeed / 3.0f;
+    if (miAnimCount > 40) {
+        miAnimMode = 0;
+        ResetAnimStateCount();
+        StartSlot(mrFamily.miWalkGroup);
+        return false;
+    }
+    if (!TekiTargetExists() || mpTekiTarget->miKindOne < 100 || mpTekiTarget->miKindOne > 119) {
+        return false;
+    }
+    const float z = mpTekiTarget->mfZ;
+    if (rule.mbAtFlyers ? !(z < -5.0f) : !(z > -5.0f)) {
+        return false;
+    }
+    // The action clock is reset when the action starts, so it passes the firing moment once: one shot.
+    return mfAnimTimePrev < rule.mfFireAt && mfAnimTime >= rule.mfFireAt;
+}
+
+CUnitTama* CUnitTen::FireShot(int type, int anim) {
+    auto* shot = new CUnitTama(type, anim);
+    Korvel_SoundManager::PlaySound(24);
+    shot->miAshu = miAshu;
+    shot->miAlive = 1;
+    shot->miKindOne = 121;
+    shot->miKindTwo = type;
+    shot->mfScale = 1.0f;
+    shot->miAliveCount = 0;
+    shot->mfX = mfX;
+    shot->mfY = mfY;
+    shot->miCellW = 64;
+    shot->miCellH = 64;
+    shot->mfAngle = mfAngle;
+    shot->mfVX = std::cos(mfAngle) * 3.0f;
+    shot->mfVY = std::sin(mfAngle) * 3.0f;
+    shot->mfAngleSpeed = 0.0f;
+    getMyUtil()->mpTamaList->Add(shot);
+    return shot;
+}
+
+void CUnitTen::BiteEnemy(float tekiDist, int strikeSound) {
+    const CharParaRecord& row = Row();
+    mfSpeed = row.mfTekiSpeed;
+    if (miAnimMode == 0 && tekiDist < static_cast<float>(row.miReach)) {
+        miAnimMode = 2;
+        ResetAnimStateCount();
+        StartSlot(mrFamily.miAttackGroup);
+    }
+    if (miAnimMode != 2) {
+        return;
+    }
+    mfSpeed = 0.0f;
+    if (miAnimCount < row.miAttackTicks) {
+        return;
+    }
+    miAnimMode = 0;
+    StartSlot(mrFamily.miWalkGroup);
+    // The jaws snap shut whether or not the machine is still there to be hurt.
+    Korvel_SoundManager::PlaySound(strikeSound);
+    if (!TekiTargetExists()) {
+        return;
+    }
+    Hurt(mpTekiTarget, static_cast<float>(row.miPowerGround));
+    Korvel_SoundManager::PlaySound(12);
+    if (mfLife > mfLifeMax) {
+        mfLife = mfLifeMax;
+    }
+    SpawnDebris(mpTekiTarget->mfX, mpTekiTarget->mfY);
+}
+
+void CUnitTen::Hurt(CUnitBase* victim, float power) {
+    victim->mfLife -= power;
+    victim->miDamaged = 1;
+    victim->miDamagedTicks = 0;
 }
 
 } // namespace Verdania

@@ -4,6 +4,7 @@
 
 #include "engine/base/Types.h"
 #include "game/app/Korvel_SpriteAnimation.h"
+#include "game/data/CharPara.h"
 #include "game/world/CUnitBase.h"
 
 #include <cstddef>
@@ -11,7 +12,8 @@
 
 namespace Verdania {
 
-struct CharParaRecord;
+class CUnitList;
+class CUnitTama;
 
 class CUnitTen : public CUnitBase {
 public:
@@ -24,6 +26,31 @@ public:
         float mfMaxX = 800.0f;
         float mfMinY = 20.0f;
         float mfMaxY = 560.0f;
+    };
+
+    /// How the sheet frame at (column, row) is numbered in a frame name: rows up to miPlainLastRow
+    /// count row x 6 + column + 1, rows miActionFirstRow..miActionLastRow count row x miActionRowWidth +
+    /// column + miActionOffset, any other row shows frame 1.
+    struct FrameNumbering {
+        int miPlainLastRow = 99;
+        int miActionFirstRow = 0;
+        int miActionLastRow = -1;
+        int miActionRowWidth = 6;
+        int miActionOffset = 0;
+    };
+
+    /// A shot fired part-way through a ranged action (the Oozy's spit, the Palm's spore volley).
+    struct ShotRule {
+        /// The action starts when the enemy is closer than this...
+        float mfStartBelow = 120.0f;
+        /// ...and the age crosses a multiple of this row field.
+        int CharParaRecord::*mpRhythm = nullptr;
+        /// First slot of the action's pictures.
+        int miSlot = 7;
+        /// The shot leaves when the action time passes this many ticks.
+        float mfFireAt = 23.0f;
+        /// Shoots only at flying machines (else only at machines on the ground).
+        bool mbAtFlyers = false;
     };
 
     /// How the friend scan of step 5 is drawn.
@@ -57,6 +84,11 @@ public:
         int miDeathRightSlot = 17;
         int miEggSlot = 18;
         int miBiteSound = 16;
+        /// A machine within reach is bitten and this sound plays at each strike (-1: the unit only closes
+        /// in or backs away).
+        int miStrikeSound = -1;
+        /// Plants wither into a withered plant on this slot instead of dying into a corpse (-1: animals).
+        int miWitherSlot = -1;
         /// Starting scale; below 0 takes the row's mfStartScale.
         float mfStartScale = -1.0f;
         /// The animation index a new unit starts with (-1 keeps the base default and plays slot 0).
@@ -88,6 +120,9 @@ public:
         float mfSpriteOffsetY = 0.0f;
         /// The flash copy is mirrored with the main sprite.
         bool mbMirrorFlash = true;
+        /// A step of no time leaves the picture as it is.
+        bool mbStillAtZeroStep = false;
+        FrameNumbering mFrames;
         WanderRule mRoamWander;
         WanderRule mForageWander;
     };
@@ -112,6 +147,27 @@ public:
     void TekiScan_Type1();
     /// Fills the Dot family's class-wide tables; called once per process by the unit factory.
     static void LoadAnimations();
+
+    /// `family` with the class-wide tables of the family class `T` (its animations, their advance
+    /// values, its food and enemy lists).
+    template <typename T> static CreatureFamily WithTablesOf(CreatureFamily family) {
+        family.mpAnimTables = &T::pAnimTables;
+        family.mpAnimHacks = &T::mirgAnimHacks;
+        family.mpEatList = &T::mpSharedEatList;
+        family.mpTekiList = &T::mpSharedTekiList;
+        return family;
+    }
+    /// A family preset for the 15-slot layout: attacks from slot 7, bites from 11, dying on 4 and 5,
+    /// the egg on 6, the picture scaled every tick, food not rescaled at a bite.
+    static CreatureFamily ActionLayoutFamily();
+    /// A family preset for the attacking plants: rooted (no first destination, no facing slots, no
+    /// clamping, no offspring), scale 0.6 at birth, idle slot 0, attack 1, bite 2 with sound 7,
+    /// withering on 4, never a friend target to anyone, drawn at a fixed depth.
+    static CreatureFamily AttackingPlantFamily();
+
+    /// A new shared animation of `columns` (in play order) on sheet row `row`, `time` ticks a frame.
+    static Korvel_Lib::Korvel_SpriteAnimation* BuildAnimation(int row, const std::vector<int>& columns,
+                                                              float time, bool flipped, bool loop);
 
     /// Facing quarter 0..3 of a facing angle, as the slot choice uses it (a negative angle gives a
     /// negative or zero quarter).
@@ -156,8 +212,9 @@ protected:
     virtual void Die();
     /// After the death test: the plants that grow with age do so here. Nothing for animals.
     virtual void GrowWithAge() {}
-    /// Step 7.2 while roaming: reacts to the enemy `tekiDist` away or wanders. Answers false when the
-    /// unit left play and the tick must end.
+    /// Step 7.2 while roaming: reacts to the enemy `tekiDist` away (closing in or backing away, or
+    /// biting it when the family strikes) or wanders. Answers false when the unit left play and the tick
+    /// must end.
     virtual bool ReactToEnemy(float tekiDist, float dt);
     /// Step 8: hungry, the creature heads for food and bites or attacks it.
     virtual void Forage(float dt);
@@ -182,6 +239,25 @@ protected:
     static void SpawnDebris(float x, float y);
     /// Back to walking with no action, from either state change.
     void ResetToWalk();
+
+    /// Step 7.2 of the fighting families: the reaction runs while an action against a machine is under
+    /// way or while an enemy within the reaction range is still in play; otherwise the unit wanders.
+    bool EnemyReactionEntered(float tekiDist);
+    /// A ranged action against the enemy `tekiDist` away: closes in, starts the action by `rule`, backs
+    /// away slowly while it lasts (41 ticks). Answers true in the one tick in which the shot leaves.
+    bool RangedAction(float tekiDist, const ShotRule& rule);
+    /// A friendly shot of `type` on animation `anim` leaving from here along the heading at 3 a tick,
+    /// listed with the shots, with its sound.
+    CUnitTama* FireShot(int type, int anim);
+    /// A close strike at the enemy: starts within reach, stands still for miAttackTicks, then plays
+    /// `strikeSound` and hurts the enemy only if it is still in play.
+    void BiteEnemy(float tekiDist, int strikeSound);
+    /// Takes `power` off the victim's life and marks it hit.
+    static void Hurt(CUnitBase* victim, float power);
+    /// Squared distance from this unit to `other`.
+    float DistSqTo(const CUnitBase* other) const;
+    /// The unit list of a kind key (1000: the machines), or nullptr for an unknown key.
+    static CUnitList* ListOfKind(int kind);
 
 private:
     const CreatureFamily& mrFamily;
