@@ -1,31 +1,41 @@
-// The Palm family (kind 41): an attacking plant that eats animals and fires spores at flying machines.
+// The Palm family (kind 41): an attacking plant that eats animals and corpses within reach and fires
+// spores at flying machines.
 #pragma once
 
-#include "game/app/Korvel_SpriteAnimation.h"
-#include "game/world/CUnitBase.h"
+#include "game/units/creatures/CUnitTen.h"
 
 #include <vector>
 
 namespace Verdania {
 
-class CUnitNawate : public CUnitBase {
+class CUnitNawate : public CUnitTen {
 public:
+    /// A Palm of species row `ashu` (34-37) at (x, y), at scale 0.6, in the world's scene (the caller
+    /// lists it with kind 41).
     CUnitNawate(int ashu, float x, float y);
     ~CUnitNawate() override;
 
-    void Update(float dt) override;
-    void UpdateAnimation(float dt) override;
-    /// Fills the class-wide tables; called once per process by the unit factory.
+    /// Shows the current animation frame (the Palm's name for the shared frame setting).
+    void UpdateSpriteTextuureSet();
+    /// Fills the class-wide tables (five slots: sway, volley, bite, seed, withering); called once per
+    /// process by the unit factory.
     static void LoadAnimations();
 
     /// The class's animations by animation index.
     static std::vector<Korvel_Lib::Korvel_SpriteAnimation*> pAnimTables;
-    /// Per animation: non-zero when its playback follows the unit's speed.
+    /// Per animation: 1 sways at a tenth of the tick rate, 2 plays out to the end of the action.
     static std::vector<int> mirgAnimHacks;
-    /// Kinds the class eats (or hunts), copied into each unit.
+    /// Kinds the class eats (Oozies, Dots, Rawberries, corpses), copied into each unit.
     static std::vector<int> mpSharedEatList;
-    /// Kinds the class treats as enemies, copied into each unit.
+    /// Kinds the class treats as enemies: none (the Palm reads only its food list).
     static std::vector<int> mpSharedTekiList;
+
+protected:
+    /// Grows a little every 60 ticks of age.
+    void GrowWithAge() override;
+    /// On the rhythm of its shot interval, a volley against a machine within 300 that looses one spore
+    /// at a flying machine.
+    bool ReactToEnemy(float tekiDist, float dt) override;
 };
 
 } // namespace Verdania

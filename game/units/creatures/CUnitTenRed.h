@@ -1,31 +1,40 @@
-// The Rawberry family (kind 35), berries that blow up next to machines.
+// The Rawberry family (kind 35): berries that eat nothing, earn no forest power and blow themselves up
+// against the first machine that comes close enough.
 #pragma once
 
-#include "game/app/Korvel_SpriteAnimation.h"
-#include "game/world/CUnitBase.h"
+#include "game/units/creatures/CUnitTen.h"
 
 #include <vector>
 
 namespace Verdania {
 
-class CUnitTenRed : public CUnitBase {
+class CUnitTenRed : public CUnitTen {
 public:
+    /// A Rawberry of species row `ashu` at (x, y), always at life 15 of 30, in the world's scene (the
+    /// caller lists it with kind 35).
     CUnitTenRed(int ashu, float x, float y);
     ~CUnitTenRed() override;
 
-    void Update(float dt) override;
-    void UpdateAnimation(float dt) override;
-    /// Fills the class-wide tables; called once per process by the unit factory.
+    /// Fills the class-wide tables (the Dot layout); called once per process by the unit factory.
     static void LoadAnimations();
 
     /// The class's animations by animation index.
     static std::vector<Korvel_Lib::Korvel_SpriteAnimation*> pAnimTables;
     /// Per animation: non-zero when its playback follows the unit's speed.
     static std::vector<int> mirgAnimHacks;
-    /// Kinds the class eats (or hunts), copied into each unit.
+    /// Kinds the class eats: none.
     static std::vector<int> mpSharedEatList;
     /// Kinds the class treats as enemies, copied into each unit.
     static std::vector<int> mpSharedTekiList;
+
+protected:
+    /// Heads for the machine within reaction range and blows up when it is closer than 16 and still in
+    /// play; answers false once the berry is gone.
+    bool ReactToEnemy(float tekiDist, float dt) override;
+
+private:
+    /// The blast: a burst, the machine hurt by the row's ground power, and the berry gone for good.
+    void BlowUp();
 };
 
 } // namespace Verdania

@@ -1,4 +1,4 @@
-// The Headram family (kind 33), ram-headed beasts: not yet alive in the world beyond its kind and place.
+// The Headram family: the shared creature model with a butt at machines and a close search for food.
 #include "game/units/creatures/CUnitZusi.h"
 
 namespace Verdania {
@@ -8,20 +8,37 @@ std::vector<int> CUnitZusi::mirgAnimHacks;
 std::vector<int> CUnitZusi::mpSharedEatList;
 std::vector<int> CUnitZusi::mpSharedTekiList;
 
-CUnitZusi::CUnitZusi(int ashu, float x, float y) {
-    miKindOne = 33;
-    miAshu = ashu;
-    mfX = x;
-    mfY = y;
-    AddToWorld(nullptr, 0);
+namespace {
+
+const CUnitTen::CreatureFamily& ZusiFamily() {
+    static const CUnitTen::CreatureFamily family = [] {
+        CUnitTen::CreatureFamily f = CUnitTen::WithTablesOf<CUnitZusi>(CUnitTen::ActionLayoutFamily());
+        f.miKind = 33;
+        f.miCell = 128;
+        f.mDrawRect = eng::Rect(15, 18, 106, 100);
+        f.mHitRect = eng::Rect(48, 68, 33, 36);
+        f.mpFramePrefix = "zusi0";
+        f.mFrames = {1, 4, 7, 4, 2};
+        f.miBiteSound = 16;
+        f.miStrikeSound = 15;
+        f.meFriendScan = CUnitTen::FriendScanRule::RandInterp;
+        // A hungry Headram searching for food walks almost onto each spot before it picks the next.
+        f.mForageWander.mfArriveSq = 32.0f;
+        return f;
+    }();
+    return family;
 }
+
+} // namespace
+
+CUnitZusi::CUnitZusi(int ashu, float x, float y) : CUnitTen(ashu, x, y, ZusiFamily()) {}
 
 CUnitZusi::~CUnitZusi() = default;
 
-void CUnitZusi::Update(float dt) { UpdateCommon(dt); }
-
-void CUnitZusi::UpdateAnimation(float) {}
-
-void CUnitZusi::LoadAnimations() {}
+void CUnitZusi::LoadAnimations() {
+    mpSharedEatList = {42, 41};
+    mpSharedTekiList = {1000};
+    LoadFamilyAnimations(pAnimTables, mirgAnimHacks, 1.0f, {0, 1, 2, 3, 2, 1, 0}, 6, {0, 1, 2, 3, 2, 1, 0});
+}
 
 } // namespace Verdania
