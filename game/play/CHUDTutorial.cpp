@@ -35,7 +35,6 @@ constexpr float kMarkerScale = 0.8f;
 constexpr float kBlinkPeriod = 1.0f;
 constexpr float kGreatSeconds = 3.0f;
 constexpr float kGreatOver = -1.0f;
-constexpr int kSecondPhaseStart = 1020;
 constexpr int kPinchAskFrom = 660;
 constexpr int kPinchAskTo = 3600;
 constexpr int kPinchGiveUp = 3659;
