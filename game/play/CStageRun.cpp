@@ -201,6 +201,23 @@ CStageRun::Census CStageRun::TakeCensus() const {
     return counts;
 }
 
+std::array<int, 50> CStageRun::TakeSpeciesCensus() const {
+    std::array<int, 50> rows{};
+    CUtil* util = getMyUtil();
+    for (int kind : {30, 31, 32, 33, 34, 35, 40, 41, 42, 43, 44}) {
+        auto it = util->mKindListMap.find(kind);
+        if (it == util->mKindListMap.end() || it->second == nullptr) {
+            continue;
+        }
+        for (const CUnitBase* u : *it->second) {
+            if (u->miAlive != 0 && u->miAshu >= 0 && u->miAshu < 50) {
+                ++rows[static_cast<size_t>(u->miAshu)];
+            }
+        }
+    }
+    return rows;
+}
+
 uint64_t CStageRun::StateHash() const {
     const CUtil* util = getMyUtil();
     StateHasher h;

@@ -50,6 +50,8 @@ public:
 
     /// The counts of the current world, in the order of ColumnNames().
     Census TakeCensus() const;
+    /// Living plants and animals of each species row 0-49 (what a stage's goal counts).
+    std::array<int, 50> TakeSpeciesCensus() const;
     /// A hash of the play clock, the forest power and the kind, species, life, position, motion, food
     /// and timers of every listed unit in list order; equal worlds give equal hashes on any run.
     uint64_t StateHash() const;

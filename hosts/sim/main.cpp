@@ -14,6 +14,7 @@
 #include "game/play/CStageRun.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
@@ -315,6 +316,8 @@ int runWorld(const std::vector<std::string>& args) {
                      censusRow(0, run.TakeCensus(), true).c_str());
     }
     const auto started = std::chrono::steady_clock::now();
+    // The most of each species row seen at once at a minute's end: what a "grow N of ..." goal asks for.
+    std::array<int, 50> mostAtOnce = run.TakeSpeciesCensus();
     for (long minute = 1; minute <= minutes; ++minute) {
         for (int frame = 0; frame < Verdania::CStageRun::kFramesPerMinute; ++frame) {
             run.StepFrame();
@@ -322,6 +325,10 @@ int runWorld(const std::vector<std::string>& args) {
         // Nobody listens to the sounds; the recording is dropped so a long run stays small.
         sounds->clearCalls();
         const Verdania::CStageRun::Census counts = run.TakeCensus();
+        const std::array<int, 50> rows = run.TakeSpeciesCensus();
+        for (size_t r = 0; r < rows.size(); ++r) {
+            mostAtOnce[r] = std::max(mostAtOnce[r], rows[r]);
+        }
         std::printf("%s\n", censusRow(minute, counts, false).c_str());
         if (csv != nullptr) {
             std::fprintf(csv, "%s\n", censusRow(minute, counts, true).c_str());
@@ -341,6 +348,13 @@ int runWorld(const std::vector<std::string>& args) {
         final += std::string(i == 0 ? " " : ", ") + names[i] + " " + std::to_string(counts[i]);
     }
     std::printf("%s\n", final.c_str());
+    std::string species = "species rows, most at once:";
+    for (size_t r = 0; r < mostAtOnce.size(); ++r) {
+        if (mostAtOnce[r] > 0) {
+            species += " " + std::to_string(r) + ":" + std::to_string(mostAtOnce[r]);
+        }
+    }
+    std::printf("%s\n", species.c_str());
     std::printf("ticks: %ld in %.3f s, %.0f ticks/s\n", run.GetFrames(), seconds,
                 seconds > 0.0 ? static_cast<double>(run.GetFrames()) / seconds : 0.0);
     std::printf("hash: %016llx\n", static_cast<unsigned long long>(run.StateHash()));

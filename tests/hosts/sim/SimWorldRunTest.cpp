@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -90,8 +92,8 @@ TEST_F(SimWorldRun, PrintsTheStageStartAndARowPerMinuteAlsoAsCsv) {
         simtest::runSim("world --stage 901 --minutes 2 --seed 3 --csv " + csvPath + " " + Resources(), false);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<std::string> lines = simtest::lines(run.output);
-    // Header, minutes 0-2, the final counts, the timing and the hash.
-    ASSERT_EQ(lines.size(), 7u) << run.output;
+    // Header, minutes 0-2, the final counts, the species rows, the timing and the hash.
+    ASSERT_EQ(lines.size(), 8u) << run.output;
     const std::vector<std::string> header = Fields(lines[0], ' ');
     ASSERT_EQ(header.size(), 19u) << lines[0];
     EXPECT_EQ(header[0], "minute");
@@ -119,8 +121,20 @@ TEST_F(SimWorldRun, PrintsTheStageStartAndARowPerMinuteAlsoAsCsv) {
         expected += (i == 1 ? " " : ", ") + header[i] + " " + last[i];
     }
     EXPECT_EQ(lines[4], expected);
-    EXPECT_EQ(lines[5].rfind("ticks: 7200 in ", 0), 0u) << lines[5];
-    EXPECT_EQ(lines[6].rfind("hash: ", 0), 0u) << lines[6];
+
+    // Without forest power every Shrub is of the base row 30, so the most Shrubs of row 30 seen at once
+    // is the largest Hana count of the minute rows.
+    const size_t hana = static_cast<size_t>(std::find(header.begin(), header.end(), "Hana") - header.begin());
+    ASSERT_LT(hana, header.size());
+    int mostShrubs = 0;
+    for (size_t row = 1; row <= 3; ++row) {
+        mostShrubs = std::max(mostShrubs, std::stoi(Fields(lines[row], ' ')[hana]));
+    }
+    ASSERT_GT(mostShrubs, 0);
+    EXPECT_EQ(lines[5].rfind("species rows, most at once:", 0), 0u) << lines[5];
+    EXPECT_NE((lines[5] + " ").find(" 30:" + std::to_string(mostShrubs) + " "), std::string::npos) << lines[5];
+    EXPECT_EQ(lines[6].rfind("ticks: 7200 in ", 0), 0u) << lines[6];
+    EXPECT_EQ(lines[7].rfind("hash: ", 0), 0u) << lines[7];
 
     // The CSV holds the same header and rows.
     std::ifstream csvFile(csvPath);
