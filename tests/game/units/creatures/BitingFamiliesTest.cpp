@@ -4,7 +4,7 @@
 #include "game/units/creatures/CUnitThirteen.h"
 #include "game/units/creatures/CUnitZusi.h"
 
-#include "../SpeciesRowOverride.h"
+#include "../ParameterRowOverride.h"
 #include "../StandInMachine.h"
 #include "CreatureFixture.h"
 #include "game/app/Korvel_SoundManager.h"

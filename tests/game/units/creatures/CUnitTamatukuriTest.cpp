@@ -2,7 +2,7 @@
 // spit; the short stop before a bite.
 #include "game/units/creatures/CUnitTamatukuri.h"
 
-#include "../SpeciesRowOverride.h"
+#include "../ParameterRowOverride.h"
 #include "../StandInMachine.h"
 #include "CreatureFixture.h"
 #include "engine/scene/Sprite.h"
@@ -35,7 +35,7 @@ TEST_F(OozyFamily, SpitsOncePerActionAtAMachineOnTheGround) {
 
 TEST_F(OozyFamily, BacksAwayFromAFlyingMachineButNeverSpitsAtIt) {
     // Given the power to fight flyers, the Oozy takes one for its enemy and plays its spit.
-    SpeciesRowOverride antiAir(6, [](CharParaRecord& r) { r.miPowerAir = 10; });
+    ParameterRowOverride antiAir(6, [](CharParaRecord& r) { r.miPowerAir = 10; });
     const ShotWatch watch = WatchSpits(-20.0f);
     EXPECT_GE(watch.actions, 3);
     EXPECT_EQ(watch.shots, 0);
@@ -44,7 +44,7 @@ TEST_F(OozyFamily, BacksAwayFromAFlyingMachineButNeverSpitsAtIt) {
 
 TEST_F(OozyFamily, StopsWithinItsReachButBitesFromItsSquaredReach) {
     BuildWorld("", "");
-    SpeciesRowOverride noRegrowth(30, [](CharParaRecord& r) { r.mfGrowth = 0.0f; });
+    ParameterRowOverride noRegrowth(30, [](CharParaRecord& r) { r.mfGrowth = 0.0f; });
     // The Oozy's reach is 100: it walks on until the squared distance is below 100 (10 away), and the
     // bite still lands if the Shrub has drifted up to 100 away in the meantime.
     auto* shrub = new CUnitHana(30, 460, 300);

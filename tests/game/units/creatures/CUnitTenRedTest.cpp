@@ -2,7 +2,7 @@
 // still in play and leaves nothing behind.
 #include "game/units/creatures/CUnitTenRed.h"
 
-#include "../SpeciesRowOverride.h"
+#include "../ParameterRowOverride.h"
 #include "../StandInMachine.h"
 #include "CreatureFixture.h"
 #include "game/data/CSaveData.h"
@@ -29,7 +29,7 @@ TEST_F(RawberryFamily, EveryBerryStartsAtFifteenOfThirtyWhateverItsRow) {
 TEST_F(RawberryFamily, BlowsUpOnlyCloserThanSixteenToAMachineInPlay) {
     BuildWorld("", "");
     // Standing still, the berry stays exactly where the case puts it.
-    SpeciesRowOverride still(4, [](CharParaRecord& r) {
+    ParameterRowOverride still(4, [](CharParaRecord& r) {
         r.mfTekiSpeed = 0.0f;
         r.mfWalkSpeed = 0.0f;
     });
@@ -53,7 +53,7 @@ TEST_F(RawberryFamily, BlowsUpOnlyCloserThanSixteenToAMachineInPlay) {
 TEST_F(RawberryFamily, TheBlastHitsTheNearestMachineAloneAndLeavesNoCorpse) {
     BuildWorld("", "");
     const int power = CSaveData::GetMoriPow();
-    SpeciesRowOverride powerful(4, [](CharParaRecord& r) { r.miMoriPowChance = 1; });
+    ParameterRowOverride powerful(4, [](CharParaRecord& r) { r.miMoriPowChance = 1; });
     CUnitBase* target = AddStandInMachine(100, 480, 300);
     CUnitBase* bystander = AddStandInMachine(100, 505, 300);
     CUnitTenRed* berry = Berry(400, 300);

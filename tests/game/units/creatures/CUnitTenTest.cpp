@@ -3,7 +3,7 @@
 #include "game/units/creatures/CUnitTen.h"
 
 #include "../../WorldFixture.h"
-#include "../SpeciesRowOverride.h"
+#include "../ParameterRowOverride.h"
 #include "../StandInMachine.h"
 #include "engine/scene/Sprite.h"
 #include "engine/textures/SpriteFrameCache.h"
@@ -75,7 +75,7 @@ TEST_F(CreatureModel, ADotDiesIntoACorpseWhereItStood) {
 
 TEST_F(CreatureModel, NoEggBeforeTheThousandAndFirstTick) {
     BuildWorld("", "");
-    SpeciesRowOverride certain(0, [](CharParaRecord& r) { r.miBirthChance = 1; });
+    ParameterRowOverride certain(0, [](CharParaRecord& r) { r.miBirthChance = 1; });
     CUnitTen* dot = Dot(400, 300, 90);
     dot->mfAliveTime = dot->mfAliveTimePrev = 999.0f;
     dot->miAliveCount = 999;
@@ -95,7 +95,7 @@ TEST_F(CreatureModel, NoEggBeforeTheThousandAndFirstTick) {
 
 TEST_F(CreatureModel, TwoDotsShareAShrubAndTheLastBiteRemovesIt) {
     BuildWorld("", "");
-    SpeciesRowOverride noRegrowth(30, [](CharParaRecord& r) { r.mfGrowth = 0.0f; });
+    ParameterRowOverride noRegrowth(30, [](CharParaRecord& r) { r.mfGrowth = 0.0f; });
     CUnitHana* shrub = Shrub(400, 300, 0.3f);
     CUnitTen* first = Dot(395, 300, 40);
     StepTicks(10);
@@ -121,7 +121,7 @@ TEST_F(CreatureModel, TwoDotsShareAShrubAndTheLastBiteRemovesIt) {
 
 TEST_F(CreatureModel, ANibbledShrubNoLongerKeepsSeedsFromSprouting) {
     BuildWorld("", "");
-    SpeciesRowOverride noRegrowth(30, [](CharParaRecord& r) { r.mfGrowth = 0.0f; });
+    ParameterRowOverride noRegrowth(30, [](CharParaRecord& r) { r.mfGrowth = 0.0f; });
     CUnitHana* shrub = Shrub(400, 300, 0.6f);
     // A seed 20 from the Shrub, due to sprout in its next update.
     auto sproutingSeed = [&] {
@@ -159,7 +159,7 @@ TEST_F(CreatureModel, ABiteWhoseFoodMovedAwayEndsWithoutLanding) {
 
 TEST_F(CreatureModel, EnemyScanSkipsMachinesExactlyAtHeightMinusFive) {
     BuildWorld("", "");
-    SpeciesRowOverride fighter(0, [](CharParaRecord& r) {
+    ParameterRowOverride fighter(0, [](CharParaRecord& r) {
         r.miPowerGround = 10;
         r.miPowerAir = 10;
     });
@@ -178,7 +178,7 @@ TEST_F(CreatureModel, EnemyScanSkipsMachinesExactlyAtHeightMinusFive) {
         EXPECT_EQ(dot->mpTekiTarget == machine, c.chosen) << c.kind << " at height " << c.z;
     }
     // A Dot's own row has no power at all: it never picks a machine.
-    SpeciesRowOverride harmless(0, [](CharParaRecord& r) {
+    ParameterRowOverride harmless(0, [](CharParaRecord& r) {
         r.miPowerGround = 0;
         r.miPowerAir = 0;
     });
@@ -210,7 +210,7 @@ TEST_F(CreatureModel, ADestinationBeyondTheBorderKeepsTheDotPressedAgainstIt) {
 
 TEST_F(CreatureModel, AnAttackOnAnAnimalHitsItWhereverItWentMeanwhile) {
     BuildWorld("", "");
-    SpeciesRowOverride fighter(0, [](CharParaRecord& r) { r.miPowerGround = 15; });
+    ParameterRowOverride fighter(0, [](CharParaRecord& r) { r.miPowerGround = 15; });
     CUnitTen* hunter = Dot(400, 300, 40);
     hunter->mvEatKinds = {31};
     // An Oozy-kind animal that stands still unless the test moves it.

@@ -5,7 +5,7 @@
 #include "game/units/plants/CUnitNGK.h"
 
 #include "../../WorldFixture.h"
-#include "../SpeciesRowOverride.h"
+#include "../ParameterRowOverride.h"
 #include "../StandInMachine.h"
 #include "engine/scene/Sprite.h"
 #include "game/app/Korvel_SpriteAnimation_State.h"
@@ -86,7 +86,7 @@ TEST_F(PlantLife, SeedsOfTheOwnRowOnlyAfterAThousandTicks) {
     // Columns: family, species row (each with a certain seed draw and no ageing).
     const std::pair<int, int> rows[] = {{40, 31}, {42, 39}, {43, 45}};
     for (const auto& [kind, ashu] : rows) {
-        SpeciesRowOverride certain(ashu, [](CharParaRecord& r) {
+        ParameterRowOverride certain(ashu, [](CharParaRecord& r) {
             r.miBirthChance = 1;
             r.miAgeTicks = 100000;
         });
@@ -118,7 +118,7 @@ TEST_F(PlantLife, EveryLivingPlantAndDotEarnsForestPower) {
     // Columns: family, species row; each with a certain forest-power draw and no seeds.
     const std::pair<int, int> rows[] = {{40, 30}, {42, 38}, {43, 42}, {30, 0}};
     for (const auto& [kind, ashu] : rows) {
-        SpeciesRowOverride certain(ashu, [](CharParaRecord& r) { r.miMoriPowChance = 1; });
+        ParameterRowOverride certain(ashu, [](CharParaRecord& r) { r.miMoriPowChance = 1; });
         CUnitBase* unit = kind == 30 ? new CUnitTen(ashu, 400, 300) : Plant(kind, ashu);
         util().mKindListMap.at(kind)->Add(unit);
         CSaveData::SetMoriPow(0);
@@ -142,7 +142,7 @@ protected:
 
 TEST_F(TreeFruit, OnlyAFullGrownTreeBearsFruitAndOnlyForGroundMachines) {
     BuildWorld("", "");
-    SpeciesRowOverride noGrowth(42, [](CharParaRecord& r) {
+    ParameterRowOverride noGrowth(42, [](CharParaRecord& r) {
         r.mfGrowth = 0.0f;
         r.miAgeTicks = 100000;
     });
@@ -174,7 +174,7 @@ TEST_F(TreeFruit, EachFruitCostsTheTreeItsRowsPrice) {
     util().mpEnemyList->Destroy();
     AddStandInMachine(110, 420, 330);
     for (const Case& c : cases) {
-        SpeciesRowOverride noAgeing(c.ashu, [](CharParaRecord& r) { r.miAgeTicks = 100000; });
+        ParameterRowOverride noAgeing(c.ashu, [](CharParaRecord& r) { r.miAgeTicks = 100000; });
         util().mpEggList->Destroy();
         CUnitNGK* tree = GrownTree(c.ashu);
         const float life = tree->mfLife;

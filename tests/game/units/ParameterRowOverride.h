@@ -8,17 +8,17 @@
 
 namespace Verdania {
 
-class SpeciesRowOverride {
+class ParameterRowOverride {
 public:
-    SpeciesRowOverride(int ashu, const std::function<void(CharParaRecord&)>& change)
+    ParameterRowOverride(int ashu, const std::function<void(CharParaRecord&)>& change)
         : miAshu(ashu), mSaved(getMyChar()->GetRow(ashu)) {
         CharParaRecord changed = mSaved;
         change(changed);
         getMyChar()->SetRow(ashu, changed);
     }
-    ~SpeciesRowOverride() { getMyChar()->SetRow(miAshu, mSaved); }
-    SpeciesRowOverride(const SpeciesRowOverride&) = delete;
-    SpeciesRowOverride& operator=(const SpeciesRowOverride&) = delete;
+    ~ParameterRowOverride() { getMyChar()->SetRow(miAshu, mSaved); }
+    ParameterRowOverride(const ParameterRowOverride&) = delete;
+    ParameterRowOverride& operator=(const ParameterRowOverride&) = delete;
 
 private:
     int miAshu;
