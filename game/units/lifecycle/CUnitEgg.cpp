@@ -111,33 +111,12 @@ void CUnitEgg::CUnitSpriteDraw() { SettingEggTexture(); }
 void CUnitEgg::SettingEggTexture() {
     const CharParaRecord& row = getMyChar()->GetRow(miAshu);
     miColour = row.miColour;
-    const char* word = nullptr;
-    switch (miKindTwo) {
-    case 30:
-        word = "ten";
-        break;
-    case 31:
-        word = "tamatukuri";
-        break;
-    case 32:
-        word = "thirteen";
-        break;
-    case 33:
-        word = "zusi";
-        break;
-    case 34:
-        word = "gamou";
-        break;
-    case 35:
-        word = "ten_r";
-        break;
-    default:
-        break;
-    }
+    // Eggs exist only for the animal families.
+    const char* word = (miKindTwo >= 30 && miKindTwo <= 35) ? CUnitGrowthRules::FamilyWord(miKindTwo) : nullptr;
     char name[48];
     if (word != nullptr) {
-        const bool plainSheet = miKindTwo == 30 || miKindTwo == 35;
-        std::snprintf(name, sizeof name, "%s0%d%s_17.png", word, row.miSheet + 1, plainSheet ? "" : "a");
+        std::snprintf(name, sizeof name, "%s0%d%s_17.png", word, row.miSheet + 1,
+                      CUnitGrowthRules::SheetInfix(miKindTwo));
     }
     CUnitGrowthRules::ShowFloorPicture(*this, word != nullptr ? name : nullptr);
 }

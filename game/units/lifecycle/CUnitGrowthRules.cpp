@@ -43,6 +43,35 @@ int CUnitGrowthRules::ChooseSpecies(int ashu) {
     return chosen;
 }
 
+const char* CUnitGrowthRules::FamilyWord(int kind) {
+    switch (kind) {
+    case 30:
+        return "ten";
+    case 31:
+        return "tamatukuri";
+    case 32:
+        return "thirteen";
+    case 33:
+        return "zusi";
+    case 34:
+        return "gamou";
+    case 35:
+        return "ten_r";
+    case 40:
+        return "hana";
+    case 41:
+        return "nawate";
+    case 42:
+        return "konohana";
+    case 43:
+        return "ngk";
+    case 44:
+        return "koboreguchi";
+    default:
+        return nullptr;
+    }
+}
+
 void CUnitGrowthRules::BurstSmoke(float x, float y) {
     CUtil* util = getMyUtil();
     for (int i = 0; i < 10; ++i) {

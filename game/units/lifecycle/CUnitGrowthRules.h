@@ -45,6 +45,13 @@ public:
     /// Lists a newly grown plant or hatched animal in the list of its kind.
     static void JoinKindList(CUnitBase* unit);
 
+    /// The word every frame name of a family starts with ("ten" for kind 30 ... "koboreguchi" for 44),
+    /// or nullptr for a kind that is no plant or animal family.
+    static const char* FamilyWord(int kind);
+    /// What follows the sheet number in the frame names of a family: "a" for the animal families drawn on
+    /// the larger sheets, "" for Dots, Rawberries and the plants.
+    static const char* SheetInfix(int kind) { return (kind >= 31 && kind <= 34) ? "a" : ""; }
+
     /// True for a species row the table has (0..49).
     static bool IsSpeciesRow(int ashu) { return ashu >= 0 && ashu < 50; }
 };

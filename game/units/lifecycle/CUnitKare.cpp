@@ -5,6 +5,7 @@
 #include "game/app/CUtil.h"
 #include "game/app/Korvel_SpriteAnimation_State.h"
 #include "game/data/CharPara.h"
+#include "game/units/lifecycle/CUnitGrowthRules.h"
 #include "game/units/lifecycle/CUnitRemains.h"
 #include "game/world/CUnitList.h"
 
@@ -18,16 +19,7 @@ constexpr int kDecayAfterTicks = 300;
 
 CUnitKare::CUnitKare(CUnitBase* dead) {
     miKindOne = 50;
-    if (dead != nullptr) {
-        miKindTwo = dead->miKindOne;
-        miAshu = dead->miAshu;
-        mfX = dead->mfX;
-        mfY = dead->mfY;
-        mfScale = dead->mfScale;
-        // The withering animation goes on playing here; the plant no longer owns it.
-        mpAnimState = dead->mpAnimState;
-        dead->mpAnimState = nullptr;
-    }
+    CUnitRemains::TakeOver(*this, dead);
     miColour = getMyChar()->GetRow(miAshu).miColour;
     miAlive = 1;
     miAliveCount = 0;
@@ -54,33 +46,26 @@ CUnitKare* CUnitKare::CreateFrom(CUnitBase* dead) {
 bool CUnitKare::TextureNameSet() {
     const int col = mpAnimState != nullptr ? mpAnimState->GetCol() : 0;
     const int row = mpAnimState != nullptr ? mpAnimState->GetRow() : 0;
-    const char* word = nullptr;
     int cell = 0;
     switch (miKindTwo) {
     case 40:
-        word = "hana";
         cell = 5 * miColour + col + 1;
         break;
     case 41:
-        word = "nawate";
-        cell = col + 17;
-        break;
     case 44:
-        word = "koboreguchi";
         cell = col + 17;
         break;
     case 42:
-        word = "konohana";
         cell = 10 * miColour + 5 * row + col + 1;
         break;
     case 43:
-        word = "ngk";
         cell = col + 1;
         break;
     default:
         mszFrameName[0] = '\0';
         return false;
     }
+    const char* word = CUnitGrowthRules::FamilyWord(miKindTwo);
     const int sheet = getMyChar()->GetRow(miAshu).miSheet + 1;
     std::snprintf(mszFrameName, sizeof mszFrameName, "%s0%d_%d%d.png", word, sheet, (cell / 10) % 10, cell % 10);
     return true;

@@ -25,6 +25,20 @@ void Release(const CUnitBase& remains, bool red, int count) {
 
 } // namespace
 
+void CUnitRemains::TakeOver(CUnitBase& remains, CUnitBase* dead) {
+    if (dead == nullptr) {
+        return;
+    }
+    remains.miKindTwo = dead->miKindOne;
+    remains.miAshu = dead->miAshu;
+    remains.mfX = dead->mfX;
+    remains.mfY = dead->mfY;
+    remains.mfScale = dead->mfScale;
+    // The withering or dying animation goes on playing in the remains; the dead unit no longer owns it.
+    remains.mpAnimState = dead->mpAnimState;
+    dead->mpAnimState = nullptr;
+}
+
 void CUnitRemains::ReleaseFood(const CUnitBase& remains) {
     const CharParaRecord& row = getMyChar()->GetRow(remains.miAshu);
     Release(remains, false, row.miBlueDrop);

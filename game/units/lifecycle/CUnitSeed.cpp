@@ -106,32 +106,26 @@ void CUnitSeed::CUnitSpriteDraw() { SettingSeedTexture(); }
 void CUnitSeed::SettingSeedTexture() {
     const CharParaRecord& row = getMyChar()->GetRow(miAshu);
     miColour = row.miColour;
-    const char* word = nullptr;
     int cell = 0;
     switch (miKindTwo) {
     case 40:
-        word = "hana";
         cell = 5 * (miColour + 1);
         break;
     case 41:
-        word = "nawate";
+    case 44:
         cell = 21;
         break;
     case 42:
-        word = "konohana";
         cell = 10 * miColour + 5;
         break;
     case 43:
-        word = "ngk";
         cell = 7;
-        break;
-    case 44:
-        word = "koboreguchi";
-        cell = 21;
         break;
     default:
         break;
     }
+    // Seeds exist only for the plant families.
+    const char* word = (miKindTwo >= 40 && miKindTwo <= 44) ? CUnitGrowthRules::FamilyWord(miKindTwo) : nullptr;
     char name[48];
     if (word != nullptr) {
         std::snprintf(name, sizeof name, "%s0%d_%d%d.png", word, row.miSheet + 1, (cell / 10) % 10, cell % 10);

@@ -5,6 +5,7 @@
 #include "game/app/CUtil.h"
 #include "game/app/Korvel_SpriteAnimation_State.h"
 #include "game/data/CharPara.h"
+#include "game/units/lifecycle/CUnitGrowthRules.h"
 #include "game/units/lifecycle/CUnitRemains.h"
 #include "game/world/CUnitList.h"
 
@@ -20,15 +21,7 @@ constexpr int kDeathRow = 2;
 
 CUnitShitai::CUnitShitai(CUnitBase* dead) {
     miKindOne = 60;
-    if (dead != nullptr) {
-        miKindTwo = dead->miKindOne;
-        miAshu = dead->miAshu;
-        mfX = dead->mfX;
-        mfY = dead->mfY;
-        mfScale = dead->mfScale;
-        mpAnimState = dead->mpAnimState;
-        dead->mpAnimState = nullptr;
-    }
+    CUnitRemains::TakeOver(*this, dead);
     miAlive = 1;
     miAliveCount = 0;
     // Without a death cell (the animal had not switched to its death animation) the corpse shows nothing.
@@ -56,33 +49,14 @@ bool CUnitShitai::TextureNameSet() {
     if (mpAnimState == nullptr || mpAnimState->GetRow() != kDeathRow) {
         return false;
     }
-    const char* word = nullptr;
-    switch (miKindTwo) {
-    case 30:
-        word = "ten";
-        break;
-    case 35:
-        word = "ten_r";
-        break;
-    case 31:
-        word = "tamatukuri";
-        break;
-    case 32:
-        word = "thirteen";
-        break;
-    case 33:
-        word = "zusi";
-        break;
-    case 34:
-        word = "gamou";
-        break;
-    default:
+    const char* word = (miKindTwo >= 30 && miKindTwo <= 35) ? CUnitGrowthRules::FamilyWord(miKindTwo) : nullptr;
+    if (word == nullptr) {
         return false;
     }
-    const bool plainSheet = miKindTwo == 30 || miKindTwo == 35;
     const int cell = mpAnimState->GetCol() + 13;
     const int sheet = getMyChar()->GetRow(miAshu).miSheet + 1;
-    std::snprintf(mszFrameName, sizeof mszFrameName, "%s0%d%s_%d%d.png", word, sheet, plainSheet ? "" : "a",
+    std::snprintf(mszFrameName, sizeof mszFrameName, "%s0%d%s_%d%d.png", word, sheet,
+                  CUnitGrowthRules::SheetInfix(miKindTwo),
                   (cell / 10) % 10, cell % 10);
     return true;
 }
