@@ -44,6 +44,30 @@ std::string homeFolder() {
     return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
 }
 
+// The game's own folder under an XDG base folder: the override variable when set, else the XDG
+// variable, else the given folder below home; created on demand, "" with a log line on failure.
+std::string appFolder(const char* overrideVariable, const char* xdgVariable, const char* homeDefault) {
+    std::string folder;
+    if (const char* overridden = nonEmptyEnv(overrideVariable)) {
+        folder = withTrailingSlash(overridden);
+    } else {
+        std::string base;
+        // A relative XDG folder is invalid by the XDG rules and is ignored.
+        if (const char* xdg = nonEmptyEnv(xdgVariable); xdg != nullptr && xdg[0] == '/') {
+            base = xdg;
+        } else {
+            std::string home = homeFolder();
+            if (home.empty()) {
+                log("FileUtils: no folder for the game: neither %s nor a home folder is known", xdgVariable);
+                return std::string();
+            }
+            base = withTrailingSlash(home) + homeDefault;
+        }
+        folder = withTrailingSlash(base) + kOrganisation + "/" + kApplication + "/";
+    }
+    return FileUtils::createDirectory(folder) ? folder : std::string();
+}
+
 bool writeAtomically(const char* bytes, size_t size, const std::string& fullPath) {
     if (fullPath.empty()) {
         log("FileUtils: cannot write a file without a name");
@@ -288,25 +312,11 @@ bool FileUtils::renameFile(const std::string& oldFullPath, const std::string& ne
 }
 
 std::string FileUtils::getWritablePath() const {
-    std::string folder;
-    if (const char* overridden = nonEmptyEnv("VERDANIA_WRITABLE_PATH")) {
-        folder = withTrailingSlash(overridden);
-    } else {
-        std::string dataHome;
-        // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
-        if (const char* xdg = nonEmptyEnv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
-            dataHome = xdg;
-        } else {
-            std::string home = homeFolder();
-            if (home.empty()) {
-                log("FileUtils: no writable folder: neither XDG_DATA_HOME nor a home folder is known");
-                return std::string();
-            }
-            dataHome = withTrailingSlash(home) + ".local/share";
-        }
-        folder = withTrailingSlash(dataHome) + kOrganisation + "/" + kApplication + "/";
-    }
-    return createDirectory(folder) ? folder : std::string();
+    return appFolder("VERDANIA_WRITABLE_PATH", "XDG_DATA_HOME", ".local/share");
+}
+
+std::string FileUtils::getStatePath() const {
+    return appFolder("VERDANIA_STATE_PATH", "XDG_STATE_HOME", ".local/state");
 }
 
 ValueMap FileUtils::getValueMapFromFile(const std::string& filename) const {

@@ -72,6 +72,10 @@ public:
     /// set, else $XDG_DATA_HOME/Verdania/Verdania/, else ~/.local/share/Verdania/Verdania/.
     /// "" with a log line when no home folder is known or the folder cannot be created.
     std::string getWritablePath() const;
+    /// The folder for what the game keeps about its runs (the log), ending in '/' and created on
+    /// demand: $VERDANIA_STATE_PATH when set, else $XDG_STATE_HOME/Verdania/Verdania/, else
+    /// ~/.local/state/Verdania/Verdania/. "" with a log line when it cannot be had.
+    std::string getStatePath() const;
 
     /// The dictionary of a property-list resource; empty with one log line on any failure.
     ValueMap getValueMapFromFile(const std::string& filename) const;

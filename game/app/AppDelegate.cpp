@@ -61,13 +61,13 @@ bool applicationDidFinishLaunching() {
 void applicationDidEnterBackground() {
     CSaveData::SaveBackGround();
     eng::Director::getInstance()->stopAnimation();
-    eng::log("Stop Animation?");
+    eng::logInfo("Stop Animation?");
     eng::AudioEngine* audio = eng::AudioEngine::getInstance();
     audio->pauseMusic();
     audio->pauseAllEffects();
-    eng::log("Simple Audio?");
+    eng::logInfo("Simple Audio?");
     getMyUtil()->mbFromBackground = true;
-    eng::log("Get MyUtil?");
+    eng::logInfo("Get MyUtil?");
 }
 
 void applicationWillEnterForeground() {

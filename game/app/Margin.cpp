@@ -44,7 +44,7 @@ bool Margin::init() {
     const float oy = (h - 544.0f) / 2.0f;
     eng::TextureCache* textures = eng::TextureCache::getInstance();
 
-    eng::log("size.height=%f", h);
+    eng::logInfo("size.height=%f", h);
     eng::Texture2D* horizontal = textures->addImage("image/bsk_frame_0.png");
     const eng::Rect horizontalRect(0.0f, 0.0f, 960.0f, 256.0f);
     AddBand(this, horizontal, horizontalRect, eng::Vec2(w / 2.0f, 672.0f + oy), true);
@@ -52,7 +52,7 @@ bool Margin::init() {
 
     eng::Texture2D* right = textures->addImage("image/bsk_frame_right_0.png");
     eng::Texture2D* left = textures->addImage("image/bsk_frame_left_0.png");
-    eng::log("size.width=%f", w);
+    eng::logInfo("size.width=%f", w);
     const eng::Rect verticalRect(0.0f, 0.0f, 256.0f, 544.0f);
     AddBand(this, right, verticalRect, eng::Vec2(1088.0f + ox, h / 2.0f), false);
     AddBand(this, left, verticalRect, eng::Vec2(-128.0f + ox, h / 2.0f), false);

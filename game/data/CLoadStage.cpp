@@ -85,13 +85,13 @@ void CLoadStage::LoadMissionData() {
 
 void CLoadStage::LoadEnemyData() {
     std::string name = "stage/stage" + std::to_string(miStageNum) + ".dat";
-    eng::log("%s", name.c_str());
+    eng::logInfo("%s", name.c_str());
     LoadEnemyDataFromText(ReadStageFile(name), name);
 }
 
 void CLoadStage::LoadInitialPositionData() {
     std::string base = "stage_s" + std::to_string(miStageNum) + ".dat";
-    eng::log("%s", base.c_str());
+    eng::logInfo("%s", base.c_str());
     std::string name = "stage/" + base;
     LoadInitialPositionDataFromText(ReadStageFile(name), name);
 }

@@ -164,7 +164,7 @@ bool CSaveData::LoadDataFromPath(const std::string& path) {
     auto sum = dict.find(kSumKey);
     bool hasSum = sum != dict.end();
     if (hasSum) {
-        eng::log("sumObj != nullptr");
+        eng::logInfo("sumObj != nullptr");
         stored = ReadNumber(sum->second, file, kSumKey);
     }
 
@@ -200,13 +200,13 @@ bool CSaveData::LoadDataFromPath(const std::string& path) {
         WrappedSum({miLanguageSetting, miMoriPow, miUnlockedChanpaignStages, miUnlockedStages}, miUnlockefAshu_int,
                    count);
 
-    eng::log("LoadData_GetSum = %d", stored);
-    eng::log("LoadData_frmSum = %d", computed);
+    eng::logInfo("LoadData_GetSum = %d", stored);
+    eng::logInfo("LoadData_frmSum = %d", computed);
     if (stored == computed) {
         return true;
     }
     if (!hasSum) {
-        eng::log("SumObj=NULL____Return true");
+        eng::logInfo("SumObj=NULL____Return true");
         return true;
     }
     eng::log("%s: checksum %d does not match the values (%d); rejected", file.c_str(), stored, computed);
@@ -256,12 +256,12 @@ void CSaveData::SaveSaveData() {
 }
 
 void CSaveData::SaveBackGround() {
-    eng::log("SaveBackGround Start");
+    eng::logInfo("SaveBackGround Start");
     if (NowScene == AllScenes_Mission) {
-        eng::log("SaveBackGround_SaveData");
+        eng::logInfo("SaveBackGround_SaveData");
         SaveSaveData();
     }
-    eng::log("SaveBackGround End");
+    eng::logInfo("SaveBackGround End");
 }
 
 void CSaveData::SetMoriPow(int v) {

@@ -109,8 +109,8 @@ void CChallengeScene::Prepare() {
     mpScroll = CChallengeScroll::create();
     mpScroll->setAnchorPoint(eng::Vec2(0, 0));
     mpScroll->setPosition(visible.width / 2.0f - 400.0f, visible.height / 2.0f - 300.0f);
-    eng::log("challengescrollX=%f", mpScroll->getPositionX());
-    eng::log("challengescrollY=%f", mpScroll->getPositionY());
+    eng::logInfo("challengescrollX=%f", mpScroll->getPositionX());
+    eng::logInfo("challengescrollY=%f", mpScroll->getPositionY());
     addChild(mpScroll);
     mpScroll->ScrollInit();
 

@@ -94,13 +94,13 @@ void CChallengeScroll::ScrollInit() {
     if (visibleHeight >= 720.0f) {
         height *= 2.0f;
     }
-    eng::log("masterWidth = %f", util->mVisibleSize.width);
-    eng::log("centerHeight = %f", util->mfCenterY);
-    eng::log("height = %f", height);
+    eng::logInfo("masterWidth = %f", util->mVisibleSize.width);
+    eng::logInfo("centerHeight = %f", util->mfCenterY);
+    eng::logInfo("height = %f", height);
     mfCentreY = 544.0f / height * 136.8f + util->mfCenterY;
     mfBottomY = visibleHeight / 2.0f - 600.0f + 136.8f;
     mfTopY = 600.0f + visibleHeight / 2.0f + 136.8f;
-    eng::log("scrollMenu_NAKA_PosY=%f", mfCentreY);
+    eng::logInfo("scrollMenu_NAKA_PosY=%f", mfCentreY);
     mapPages[miCurrentPage]->setPositionY(mfCentreY);
     mapPages[Wrap(miCurrentPage + 1)]->setPositionY(mfBottomY);
     mapPages[Wrap(miCurrentPage - 1)]->setPositionY(mfTopY);

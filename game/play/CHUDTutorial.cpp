@@ -207,8 +207,8 @@ void CHUDTutorial::FukiDashiCreate() {
         world->addChild(mapMarkers[i], kMarkerZ);
     }
     if (stage == 1) {
-        eng::log("i=%d", marked);
-        eng::log("i2=%d", kMarkerCount);
+        eng::logInfo("i=%d", marked);
+        eng::logInfo("i2=%d", kMarkerCount);
     }
 
     mpBalloonLabel = eng::Label::createWithTTF(UIStringTable::Get(stage == 1 ? kEggBalloon : kSeedBalloon),

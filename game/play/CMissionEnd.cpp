@@ -286,7 +286,7 @@ bool CMissionEnd::ClearCheck_Mission39() {
 }
 
 bool CMissionEnd::ClearCheck_Mission40() {
-    eng::log("enemyNum = %d", Count(getMyUtil()->mpEnemyList));
+    eng::logInfo("enemyNum = %d", Count(getMyUtil()->mpEnemyList));
     return ClearedOfEnemiesAfter(25210);
 }
 

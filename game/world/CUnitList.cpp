@@ -158,9 +158,9 @@ void CUnitList::CheckGodZaps(const std::vector<CGodZap*>& zaps) {
             if (!hit.containsPoint(zap->mRect.origin)) {
                 continue;
             }
-            eng::log("TouchPoint:x=%f,y=%f", zap->mRect.origin.x, zap->mRect.origin.y);
-            eng::log("HitRect,ori:x=%f,y=%f,size:x=%f,y=%f", hit.origin.x, hit.origin.y, hit.size.width,
-                     hit.size.height);
+            eng::logInfo("TouchPoint:x=%f,y=%f", zap->mRect.origin.x, zap->mRect.origin.y);
+            eng::logInfo("HitRect,ori:x=%f,y=%f,size:x=%f,y=%f", hit.origin.x, hit.origin.y, hit.size.width,
+                         hit.size.height);
             zap->mbHit = true;
             zap->mfHitY = member->mfY;
             zap->mpUnit = member;

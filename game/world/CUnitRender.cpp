@@ -96,7 +96,7 @@ CUnitRender::~CUnitRender() {
     if (util->getTargetNode() == this) {
         util->setTargetNode(nullptr);
     }
-    eng::log("UnitRender死にまーす");
+    eng::logInfo("UnitRender死にまーす");
 }
 
 bool CUnitRender::init() {

@@ -229,7 +229,7 @@ int DesktopHost::run(const AppCallbacks& callbacks) {
         return 1;
     }
     if (fixedStep) {
-        eng::log("verdania: wrote %s after %ld frames", m_options.screenshotPath.c_str(), framesDrawn);
+        eng::logInfo("verdania: wrote %s after %ld frames", m_options.screenshotPath.c_str(), framesDrawn);
     }
     return 0;
 }

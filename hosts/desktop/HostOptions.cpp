@@ -34,6 +34,8 @@ HostOptions HostOptions::parse(const std::vector<std::string>& args) {
             options.help = true;
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
+        } else if (arg == "--verbose") {
+            options.verbose = true;
         } else if (arg == "--screenshot" && hasValue && !value.empty()) {
             options.screenshotPath = value;
             ++i;
@@ -67,6 +69,8 @@ std::string HostOptions::usage(const std::string& program) {
            "                     invaders, no player\n"
            "  --size WxH         the game's frame in pixels (default 1280x800)\n"
            "  --fullscreen       start in fullscreen\n"
+           "  --verbose          print the whole log on the terminal, not only its warnings (the log\n"
+           "                     is always written to ~/.local/state/Verdania/Verdania/verdania.log)\n"
            "  --help             this text\n";
 }
 

@@ -19,6 +19,7 @@ struct HostOptions {
     long frames = -1;               ///< --frames N: stop after N frames (-1: run until closed)
     int worldStage = -1;            ///< --world STAGE: watch that stage's world run on its own
     bool fullscreen = false;        ///< --fullscreen
+    bool verbose = false;           ///< --verbose: the whole log on the terminal, not only its warnings
     bool help = false;              ///< --help
     std::string error;              ///< why the command line was refused, "" when it was accepted
 

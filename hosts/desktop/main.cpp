@@ -3,6 +3,7 @@
 #include "game/app/AppDelegate.h"
 #include "game/app/CUtil.h"
 #include "hosts/desktop/DesktopHost.h"
+#include "hosts/desktop/DesktopLog.h"
 #include "hosts/desktop/DispatcherTouchSink.h"
 #include "hosts/desktop/HostOptions.h"
 #include "hosts/desktop/WorldWatchScene.h"
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
         std::fputs(desktop::HostOptions::usage("verdania").c_str(), stdout);
         return 0;
     }
+    const desktop::DesktopLog gameLog(options.verbose);
     int status = 1;
     {
         desktop::DesktopHost host(options);

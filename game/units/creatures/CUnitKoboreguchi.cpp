@@ -65,8 +65,8 @@ void CUnitKoboreguchi::UpdateSpriteTextureSet() {
     }
     char name[48];
     ComposeFrameName(name, sizeof(name));
-    eng::log("koboreguchi_AtlasNum,Col=%d,Row=%d", mpAnimState->GetCol(), mpAnimState->GetRow());
-    eng::log("%s", name);
+    eng::logInfo("koboreguchi_AtlasNum,Col=%d,Row=%d", mpAnimState->GetCol(), mpAnimState->GetRow());
+    eng::logInfo("%s", name);
 }
 
 bool CUnitKoboreguchi::ReactToEnemy(float tekiDist, float dt) {

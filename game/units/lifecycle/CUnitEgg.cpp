@@ -41,7 +41,7 @@ constexpr int kHeadramRow = 14;
 
 CUnitEgg::CUnitEgg(int ashu, float x, float y) {
     if (ashu == -1) {
-        eng::log("ミスってんじゃん種");
+        eng::logInfo("ミスってんじゃん種");
     }
     const CharParaRecord& row = getMyChar()->GetRow(ashu);
     miAlive = 1;

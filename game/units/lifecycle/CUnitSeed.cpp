@@ -37,7 +37,7 @@ constexpr int kWaitTicks = 1000;
 
 CUnitSeed::CUnitSeed(int ashu, float x, float y) {
     if (ashu == -1) {
-        eng::log("ミスってんじゃん種");
+        eng::logInfo("ミスってんじゃん種");
     }
     const CharParaRecord& row = getMyChar()->GetRow(ashu);
     miAlive = 1;

@@ -22,7 +22,7 @@ CUnitHana::CUnitHana(int ashu, float x, float y)
     : CUnitPlant(40, ashu, x, y, ShrubFrame(ashu), pAnimTables) {}
 
 CUnitHana::~CUnitHana() {
-    eng::log("hanaしんだー");
+    eng::logInfo("hanaしんだー");
 }
 
 void CUnitHana::LoadAnimations() {

@@ -155,22 +155,34 @@ TEST_F(FileUtilsTest, RemoveAndRenameKeepLookUpsTruthful) {
     EXPECT_EQ(capture.lines().size(), 2u);
 }
 
-TEST_F(FileUtilsTest, WritableFolderFollowsTheOverrideThenXdgThenHome) {
+TEST_F(FileUtilsTest, SaveAndStateFoldersFollowTheOverrideThenXdgThenHome) {
     const std::string base = m_folder.path();
-    // Columns: VERDANIA_WRITABLE_PATH, XDG_DATA_HOME, HOME ("-" unset), expected folder.
-    const std::string table[][4] = {
-        {base + "tests", base + "xdg", base, base + "tests/"},
-        {"-", base + "xdg", base, base + "xdg/Verdania/Verdania/"},
-        {"-", "-", base + "home", base + "home/.local/share/Verdania/Verdania/"},
-        {"", "relative/xdg", base + "home2/", base + "home2/.local/share/Verdania/Verdania/"},
+    // Columns: the override variable, the XDG variable, the folder below home, how the folder is asked for.
+    struct Kind {
+        const char* overrideVariable;
+        const char* xdgVariable;
+        std::string homeFolder;
+        std::string (eng::FileUtils::*folder)() const;
+    } kinds[] = {
+        {"VERDANIA_WRITABLE_PATH", "XDG_DATA_HOME", ".local/share", &eng::FileUtils::getWritablePath},
+        {"VERDANIA_STATE_PATH", "XDG_STATE_HOME", ".local/state", &eng::FileUtils::getStatePath},
     };
-    auto valueOf = [](const std::string& s) { return s == "-" ? nullptr : s.c_str(); };
-    for (const auto& row : table) {
-        SCOPED_TRACE(row[3]);
-        ScopedEnv override_("VERDANIA_WRITABLE_PATH", valueOf(row[0]));
-        ScopedEnv xdg("XDG_DATA_HOME", valueOf(row[1]));
-        ScopedEnv home("HOME", valueOf(row[2]));
-        EXPECT_EQ(m_files->getWritablePath(), row[3]);
-        EXPECT_TRUE(std::filesystem::is_directory(row[3])) << "the folder is created on demand";
+    for (const Kind& kind : kinds) {
+        // Columns: override, XDG folder, HOME ("-" unset), expected folder.
+        const std::string table[][4] = {
+            {base + "tests", base + "xdg", base, base + "tests/"},
+            {"-", base + "xdg", base, base + "xdg/Verdania/Verdania/"},
+            {"-", "-", base + "home", base + "home/" + kind.homeFolder + "/Verdania/Verdania/"},
+            {"", "relative/xdg", base + "home2/", base + "home2/" + kind.homeFolder + "/Verdania/Verdania/"},
+        };
+        auto valueOf = [](const std::string& s) { return s == "-" ? nullptr : s.c_str(); };
+        for (const auto& row : table) {
+            SCOPED_TRACE(row[3]);
+            ScopedEnv override_(kind.overrideVariable, valueOf(row[0]));
+            ScopedEnv xdg(kind.xdgVariable, valueOf(row[1]));
+            ScopedEnv home("HOME", valueOf(row[2]));
+            EXPECT_EQ((m_files->*kind.folder)(), row[3]);
+            EXPECT_TRUE(std::filesystem::is_directory(row[3])) << "the folder is created on demand";
+        }
     }
 }

@@ -9,7 +9,7 @@ using desktop::HostOptions;
 
 TEST(HostOptions, ReadsEveryFlag) {
     const HostOptions o = HostOptions::parse(
-        {"--screenshot", "out.png", "--frames", "30", "--world", "21", "--size", "800x600", "--fullscreen"});
+        {"--screenshot", "out.png", "--frames", "30", "--world", "21", "--size", "800x600", "--fullscreen", "--verbose"});
     EXPECT_EQ(o.error, "");
     EXPECT_EQ(o.screenshotPath, "out.png");
     EXPECT_EQ(o.frames, 30);
@@ -17,6 +17,7 @@ TEST(HostOptions, ReadsEveryFlag) {
     EXPECT_EQ(o.width, 800);
     EXPECT_EQ(o.height, 600);
     EXPECT_TRUE(o.fullscreen);
+    EXPECT_TRUE(o.verbose);
     EXPECT_FALSE(o.help);
 }
 

@@ -1,25 +1,16 @@
 // The built game run as a person without a display would: offscreen for a few seconds, writing a
 // screenshot of its window.
-#include "tests/engine/support/TempFolder.h"
+#include "tests/hosts/desktop/GameRun.h"
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <set>
 #include <string>
 
 namespace {
 
-// Runs the game binary in a shell with a clean offscreen, silent environment and its own save folder.
-int runGame(const engtest::TempFolder& folder, const std::string& arguments) {
-    const std::string command = std::string("cd '") + folder.path() + "' && env -u DISPLAY -u WAYLAND_DISPLAY " +
-                                "SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy VERDANIA_WRITABLE_PATH='" +
-                                folder.path() + "saves' '" + VERDANIA_BINARY_DIR + "/hosts/desktop/verdania' " +
-                                arguments + " > '" + folder.path() + "log.txt' 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using hosttest::runGame;
 
 TEST(OffscreenScreenshot, AFewSecondsOfTheGameGiveAWindowSizedPictureThatIsNotBlank) {
     engtest::TempFolder folder;
