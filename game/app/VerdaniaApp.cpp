@@ -65,6 +65,14 @@ void VerdaniaApp::update(float dt) {
     case kStateEndSplash:
         EndSplash();
         miAppState = kStateStartTitle;
+        if (miStartStage > 0) {
+            if (!CSaveData::IsStageUnlocked(miStartStage)) {
+                CSaveData::HoldSaving(true);
+                mbProgressHeld = true;
+            }
+            StartMission(miStartStage);
+            miAppState = kStateMission;
+        }
         break;
     case kStateStartTitle:
         Korvel_SoundManager::ResetSoundEffectsNum();
@@ -132,7 +140,8 @@ void VerdaniaApp::StartSplash() {
 void VerdaniaApp::StepSplashState(float dt) {
     if (mpSplash) {
         mpSplash->update(dt);
-        if (mpSplash->StepSplash() == 0) {
+        // A start stage does not wait for the logos, only for the loading.
+        if (mpSplash->StepSplash() == 0 && miStartStage <= 0) {
             return;
         }
     }
@@ -170,12 +179,7 @@ void VerdaniaApp::StepChallengeState() {
     }
     miAppState = mpChallenge->getStep();
     if (miAppState == kStateMission) {
-        miStageNumber = mpChallenge->getStageNumber();
-        mpMission = CMissionScene::create();
-        if (AddScreen(mpMission, "mission")) {
-            mpMission->Prepare(miStageNumber);
-        }
-        CSaveData::SetNowScene(kStateMission);
+        StartMission(mpChallenge->getStageNumber());
     } else if (miAppState == kStateBook) {
         mpBook = CBookScene::create();
         if (AddScreen(mpBook, "book")) {
@@ -184,6 +188,15 @@ void VerdaniaApp::StepChallengeState() {
     }
     mpChallenge->FinishChallenge();
     RemoveScreen(mpChallenge);
+}
+
+void VerdaniaApp::StartMission(int stage) {
+    miStageNumber = stage;
+    mpMission = CMissionScene::create();
+    if (AddScreen(mpMission, "mission")) {
+        mpMission->Prepare(miStageNumber);
+    }
+    CSaveData::SetNowScene(kStateMission);
 }
 
 void VerdaniaApp::StepMissionState() {
@@ -197,6 +210,12 @@ void VerdaniaApp::StepMissionState() {
     CSaveData::SetNowScene(0);
     if (result == 1) {
         RemoveScreen(mpMission);
+        if (mbProgressHeld) {
+            // Back to what the player had earned: the stage select offers what the save holds.
+            mbProgressHeld = false;
+            CSaveData::HoldSaving(false);
+            CSaveData::LoadSaveData();
+        }
         miAppState = kStateStartChallenge;
     } else if (result == 2) {
         // The mission stays a hidden child with all its state and resumes when the book closes.

@@ -58,6 +58,11 @@ public:
     /// Advances the loading animation by one step (its width runs 147, 157 ... 187, 147 ...).
     void AnimationLoading();
 
+    /// Plays `stage` straight after the sheets are loaded, in place of the title and the stage
+    /// select (a player retrying a stage, a tester). A stage the stage select would not offer yet is
+    /// played with saving held, and what it earned is dropped when it ends; 0 keeps the usual flow.
+    void SetStartStage(int stage) { miStartStage = stage; }
+
     int GetAppState() const { return miAppState; }
     int GetQuality() const { return miQuality; }
 
@@ -83,6 +88,8 @@ private:
     void StepChallengeState();
     void StepMissionState();
     void StepBookState();
+    // Creates the mission screen of `stage` and marks it as the active screen.
+    void StartMission(int stage);
     // Adds a freshly created screen at z 0; a screen that failed to build is skipped with a log line.
     bool AddScreen(eng::Node* screen, const char* name);
     // Removes a screen with cleanup (which releases it) and forgets the pointer.
@@ -90,6 +97,9 @@ private:
 
     // Set once InitSetting() has run; the loading sprite may be missing, so its visibility cannot tell.
     bool mbSettingDone = false;
+    int miStartStage = 0;
+    // Set while a start stage beyond the unlocked ones is played with saving held.
+    bool mbProgressHeld = false;
 };
 
 } // namespace Verdania

@@ -230,6 +230,11 @@ void CSaveData::LoadSaveData() {
 }
 
 void CSaveData::SaveSaveData() {
+    if (mbSavingHeld) {
+        eng::logInfo("%s: a stage ahead of the unlocked ones is being played; progress not saved",
+                     kMainFileName);
+        return;
+    }
     eng::FileUtils* files = eng::FileUtils::getInstance();
     std::string main = SaveFilePath(false);
     if (main.empty()) {
@@ -300,6 +305,16 @@ void CSaveData::SetUnLockedChanpaignStages(int n) {
     if (n >= miUnlockedChanpaignStages) {
         miUnlockedChanpaignStages = n;
     }
+}
+
+bool CSaveData::IsStageUnlocked(int stage) {
+    if (stage >= 1 && stage <= 50) {
+        return stage <= GetUnLockedStages();
+    }
+    if (stage >= 53 && stage <= 55) {
+        return stage <= 53 || stage <= miUnlockedChanpaignStages;
+    }
+    return stage == 57;
 }
 
 bool CSaveData::GetUnLockedAshus(int row) {

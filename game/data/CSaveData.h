@@ -58,6 +58,16 @@ public:
     /// Raises the highest campaign stage unlocked; never lowers it.
     static void SetUnLockedChanpaignStages(int n);
 
+    /// True when the stage select lets the player choose `stage`: normal stages up to the highest
+    /// unlocked, campaign stage 53 and free mode (57) always, campaign stages 54 and 55 once the one
+    /// before is cleared. False for numbers that are no stage.
+    static bool IsStageUnlocked(int stage);
+
+    /// While held, SaveSaveData writes nothing (with one log line): a stage opened ahead of the
+    /// unlocked ones must not store progress the player has not earned.
+    static void HoldSaving(bool hold) { mbSavingHeld = hold; }
+    static bool SavingHeld() { return mbSavingHeld; }
+
     /// True once species row `row` has been discovered; false outside 0-49.
     static bool GetUnLockedAshus(int row);
     /// Marks species row `row` as discovered; ignored outside 0-49.
@@ -71,6 +81,7 @@ public:
     static int DeviceLanguage();
 
     static inline AllScenes NowScene = AllScenes_None;
+    static inline bool mbSavingHeld = false;
     static inline int miMoriPow = 0;
     static inline int miLanguageSetting = 1;
     static inline int miUnlockedChanpaignStages = 1;

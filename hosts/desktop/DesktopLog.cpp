@@ -25,8 +25,8 @@ DesktopLog::DesktopLog(bool verbose) {
 }
 
 DesktopLog::~DesktopLog() {
+    // The terminal keeps its level: the last nodes freed at exit still say goodbye in the log.
     eng::setLogFile("");
-    eng::setLogTerminalLevel(eng::LogLevel::Info);
 }
 
 } // namespace desktop

@@ -15,7 +15,7 @@ public:
     static constexpr const char* kPreviousFileName = "verdania.previous.log";
 
     explicit DesktopLog(bool verbose);
-    /// Closes the file and puts every line back on the terminal.
+    /// Closes the file; lines after it reach the terminal at the same level as before.
     ~DesktopLog();
     DesktopLog(const DesktopLog&) = delete;
     DesktopLog& operator=(const DesktopLog&) = delete;

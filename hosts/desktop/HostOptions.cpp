@@ -17,6 +17,16 @@ template <typename T> bool parseNumber(std::string_view text, T& out, T minimum,
     return true;
 }
 
+// Normal stages 1-50, the campaign stages 53-55 and free mode 57.
+bool parseStage(std::string_view text, int& stage) {
+    int value = 0;
+    if (!parseNumber(text, value, 1, 57) || value == 51 || value == 52 || value == 56) {
+        return false;
+    }
+    stage = value;
+    return true;
+}
+
 bool parseSize(std::string_view text, int& width, int& height) {
     const size_t x = text.find('x');
     return x != std::string_view::npos && parseNumber(text.substr(0, x), width, 64, 16384) &&
@@ -43,14 +53,21 @@ HostOptions HostOptions::parse(const std::vector<std::string>& args) {
             ++i;
         } else if (arg == "--world" && hasValue && parseNumber(value, options.worldStage, 0, 9999)) {
             ++i;
+        } else if (arg == "--stage" && hasValue && parseStage(value, options.startStage)) {
+            ++i;
         } else if (arg == "--size" && hasValue && parseSize(value, options.width, options.height)) {
             ++i;
         } else {
-            const bool known = arg == "--screenshot" || arg == "--frames" || arg == "--world" || arg == "--size";
+            const bool known = arg == "--screenshot" || arg == "--frames" || arg == "--world" || arg == "--size" ||
+                               arg == "--stage";
             options.error = known ? (hasValue ? "bad value '" + value + "' for " + arg : arg + " needs a value")
                                   : "unknown option '" + arg + "'";
             return options;
         }
+    }
+    if (options.startStage > 0 && options.worldStage >= 0) {
+        options.error = "--stage and --world cannot be used together";
+        return options;
     }
     if (!options.screenshotPath.empty() && options.frames < 0) {
         options.frames = kDefaultScreenshotFrames;
@@ -67,6 +84,8 @@ std::string HostOptions::usage(const std::string& program) {
            "  --frames N         stop after N frames (default 120 with --screenshot)\n"
            "  --world STAGE      watch the world of a stage run on its own: its first units and its\n"
            "                     invaders, no player\n"
+           "  --stage N          play stage N straight away (1-50, campaign 53-55, free mode 57), even a\n"
+           "                     locked one: then nothing it earns is saved\n"
            "  --size WxH         the game's frame in pixels (default 1280x800)\n"
            "  --fullscreen       start in fullscreen\n"
            "  --verbose          print the whole log on the terminal, not only its warnings (the log\n"

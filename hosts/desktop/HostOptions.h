@@ -18,6 +18,7 @@ struct HostOptions {
     std::string screenshotPath;     ///< --screenshot FILE: draw offscreen, write the last frame, exit
     long frames = -1;               ///< --frames N: stop after N frames (-1: run until closed)
     int worldStage = -1;            ///< --world STAGE: watch that stage's world run on its own
+    int startStage = 0;             ///< --stage N: play stage N straight away (0: the title first)
     bool fullscreen = false;        ///< --fullscreen
     bool verbose = false;           ///< --verbose: the whole log on the terminal, not only its warnings
     bool help = false;              ///< --help

@@ -2,6 +2,7 @@
 #include "engine/base/Log.h"
 #include "game/app/AppDelegate.h"
 #include "game/app/CUtil.h"
+#include "game/app/VerdaniaApp.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/DesktopLog.h"
 #include "hosts/desktop/DispatcherTouchSink.h"
@@ -35,9 +36,14 @@ int main(int argc, char** argv) {
         host.setTouchSink(&touches);
         desktop::DesktopHost::AppCallbacks callbacks;
         const int stage = options.worldStage;
-        callbacks.launch = [stage] {
+        const int startStage = options.startStage;
+        callbacks.launch = [stage, startStage] {
             if (!Verdania::applicationDidFinishLaunching()) {
                 return false;
+            }
+            auto* app = dynamic_cast<Verdania::VerdaniaApp*>(eng::Director::getInstance()->getRunningScene());
+            if (app != nullptr && startStage > 0) {
+                app->SetStartStage(startStage);
             }
             if (stage < 0) {
                 return true;

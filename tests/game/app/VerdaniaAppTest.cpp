@@ -16,6 +16,8 @@
 #include "game/play/CArena.h"
 #include "game/play/CHUD.h"
 #include "game/play/CMissionScene.h"
+#include "game/world/CUnitCreate.h"
+#include "game/world/CUnitList.h"
 
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/base/Log.h"
@@ -90,6 +92,7 @@ protected:
 
     void TearDown() override {
         eng::Director::getInstance()->reset();
+        CSaveData::HoldSaving(false);
         ReleasemUtil();
         eng::AudioEngine::setInstance(nullptr);
         eng::SpriteFrameCache::destroyInstance();
@@ -441,4 +444,58 @@ TEST_F(ScreenFlowTest, SoundCountersResetEachFrameOnceTheTitleExists) {
         Step();
     }
     EXPECT_EQ(mpAudio->playedEffects().size(), 6u);
+}
+
+TEST_F(ScreenFlowTest, AStartStageAheadOfTheUnlockedOnesIsPlayedWithoutSavingWhatItEarned) {
+    const std::string mainSave = mFolder.path() + "save/savedata.plist";
+    mpApp->SetStartStage(42); // a fresh save offers stage 1 only
+    for (int frame = 0; frame < 40 && mpApp->GetAppState() != VerdaniaApp::kStateMission; ++frame) {
+        Step();
+        ASSERT_NE(mpApp->GetAppState(), VerdaniaApp::kStateTitle) << "straight to the stage, no title";
+    }
+    ASSERT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateMission);
+    CMissionScene* mission = mpApp->mpMission;
+    ASSERT_NE(mission, nullptr);
+    EXPECT_EQ(mission->GetNowStageNum(), 42);
+    EXPECT_EQ(CSaveData::NowScene, 9);
+
+    // Stage 42 is won by having one Dot; the player also discovers a species and gathers power.
+    getMyUtil()->mbPaused = false;
+    getMyUtil()->mpTenList->Add(GetGLUnitCreate()->CreateUnit(30, 0, 300, 300));
+    CSaveData::SetUnLockedAshus(7);
+    CSaveData::AddMoriPower(500);
+    Step();
+    ASSERT_EQ(getMyUtil()->miMissionResult, 1);
+    applicationDidEnterBackground();
+    applicationWillEnterForeground();
+    EXPECT_FALSE(eng::FileUtils::getInstance()->isFileExist(mainSave))
+        << "neither the clear nor the background saved";
+
+    StepUntil(VerdaniaApp::kStateChallenge, 300);
+    EXPECT_EQ(CSaveData::GetUnLockedStages(), 1) << "the stage select offers what the player had earned";
+    EXPECT_FALSE(CSaveData::GetUnLockedAshus(7));
+    EXPECT_EQ(CSaveData::GetMoriPow(), 0);
+    EXPECT_FALSE(CSaveData::SavingHeld());
+
+    // Play chosen from the stage select saves as ever.
+    Step(45);
+    ChooseTwice(mpApp->mpChallenge->GetScroll()->GetStageButton(1));
+    StepUntil(VerdaniaApp::kStateMission, 40);
+    applicationDidEnterBackground();
+    EXPECT_TRUE(eng::FileUtils::getInstance()->isFileExist(mainSave));
+    applicationWillEnterForeground();
+}
+
+TEST_F(ScreenFlowTest, AStartStageThePlayerHasUnlockedSavesItsClearAsUsual) {
+    mpApp->SetStartStage(1);
+    StepUntil(VerdaniaApp::kStateMission, 40);
+    ASSERT_EQ(mpApp->mpMission->GetNowStageNum(), 1);
+    // Stage 1 is cleared by the third Dot culled.
+    getMyUtil()->mbPaused = false;
+    getMyUtil()->miZapTenCount = 3;
+    Step();
+    ASSERT_EQ(getMyUtil()->miMissionResult, 1);
+    CSaveData::SetUnLockedStages(1); // forget the value in memory: the file must hold the unlock
+    CSaveData::LoadSaveData();
+    EXPECT_EQ(CSaveData::GetUnLockedStages(), 2);
 }

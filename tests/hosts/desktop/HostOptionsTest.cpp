@@ -21,6 +21,17 @@ TEST(HostOptions, ReadsEveryFlag) {
     EXPECT_FALSE(o.help);
 }
 
+TEST(HostOptions, AStageIsANormalOneACampaignOneOrFreeMode) {
+    // Columns: the stage asked for, the stage read.
+    const int stages[][2] = {{1, 1}, {50, 50}, {53, 53}, {55, 55}, {57, 57}};
+    for (const auto& [asked, read] : stages) {
+        const HostOptions o = HostOptions::parse({"--stage", std::to_string(asked)});
+        EXPECT_EQ(o.error, "");
+        EXPECT_EQ(o.startStage, read);
+    }
+    EXPECT_EQ(HostOptions::parse({}).startStage, 0);
+}
+
 TEST(HostOptions, DefaultsToTheGamesFrameAndAFewSecondsForAScreenshot) {
     const HostOptions plain = HostOptions::parse({});
     EXPECT_EQ(plain.width, 1280);
@@ -41,6 +52,10 @@ TEST(HostOptions, RefusesBadCommandLines) {
         {{"--size", "10x10"}, "bad value '10x10'"},
         {{"--screenshot"}, "--screenshot needs a value"},
         {{"--colour"}, "unknown option '--colour'"},
+        {{"--stage", "0"}, "bad value '0' for --stage"},
+        {{"--stage", "51"}, "bad value '51' for --stage"},
+        {{"--stage", "58"}, "bad value '58' for --stage"},
+        {{"--stage", "7", "--world", "7"}, "--stage and --world cannot be used together"},
     };
     for (const auto& [args, message] : cases) {
         const HostOptions o = HostOptions::parse(args);
