@@ -10,6 +10,7 @@
 #include "hosts/desktop/SdlAudioEngine.h"
 #include "hosts/desktop/SdlFontMetrics.h"
 #include "hosts/desktop/SdlRenderSink.h"
+#include "hosts/desktop/WindowMemory.h"
 
 #include <SDL_image.h>
 
@@ -68,11 +69,21 @@ bool DesktopHost::open() {
         m_renderer = m_surface != nullptr ? SDL_CreateSoftwareRenderer(m_surface) : nullptr;
     } else {
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (m_options.fullscreen) {
+        bool fullscreen = m_options.fullscreen;
+        m_windowedWidth = m_options.width;
+        m_windowedHeight = m_options.height;
+        if (!m_options.sizeGiven) {
+            if (const auto last = readWindowPlacement(m_windowFile)) {
+                m_windowedWidth = last->width;
+                m_windowedHeight = last->height;
+                fullscreen = fullscreen || last->fullscreen;
+            }
+        }
+        if (fullscreen) {
             flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         }
-        m_window = SDL_CreateWindow("Verdania", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, m_options.width,
-                                    m_options.height, flags);
+        m_window = SDL_CreateWindow("Verdania", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    m_windowedWidth, m_windowedHeight, flags);
         if (m_window == nullptr) {
             eng::log("verdania: no window (%s)", SDL_GetError());
             return false;
@@ -140,6 +151,7 @@ void DesktopHost::handleWindowEvent(const SDL_WindowEvent& event, const AppCallb
     switch (event.event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
         updatePlacement();
+        noteWindowedSize();
         break;
     case SDL_WINDOWEVENT_FOCUS_LOST:
         m_input->cancelAll();
@@ -234,7 +246,18 @@ int DesktopHost::run(const AppCallbacks& callbacks) {
     return 0;
 }
 
+void DesktopHost::noteWindowedSize() {
+    if (m_window == nullptr || (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0) {
+        return;
+    }
+    SDL_GetWindowSize(m_window, &m_windowedWidth, &m_windowedHeight);
+}
+
 void DesktopHost::close() {
+    if (m_window != nullptr && !m_windowFile.empty()) {
+        const bool fullscreen = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN) != 0;
+        writeWindowPlacement(m_windowFile, {m_windowedWidth, m_windowedHeight, fullscreen});
+    }
     eng::Director* director = eng::Director::getInstance();
     // The scene's nodes may still hold sounds and fonts: end it before the services go.
     director->reset();

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace desktop {
 
@@ -37,6 +38,9 @@ public:
     /// the resource folders and installs the SDL drawing, sound and text measurement in the engine.
     /// False with a log line when no window or renderer can be had.
     bool open();
+    /// Keeps the window's size and full-screen state in the file at `path` (read by open() unless
+    /// --size was given, written when the host closes). Without it the window is not remembered.
+    void rememberWindowIn(std::string path) { m_windowFile = std::move(path); }
     /// Where the fingers go (not owned; null ignores input).
     void setTouchSink(TouchSink* sink) { m_touchSink = sink; }
     /// Launches the game and runs frames until the window closes or the frame count is reached;
@@ -52,6 +56,7 @@ private:
     void updatePlacement();
     void handleWindowEvent(const SDL_WindowEvent& event, const AppCallbacks& callbacks);
     void close();
+    void noteWindowedSize();
 
     HostOptions m_options;
     SDL_Window* m_window = nullptr;   // null offscreen
@@ -62,6 +67,10 @@ private:
     std::unique_ptr<ForwardingSink> m_forwarder;
     std::unique_ptr<InputMapper> m_input;
     TouchSink* m_touchSink = nullptr;
+    std::string m_windowFile;
+    // The window's size the last time it was not full screen: what the next run opens at.
+    int m_windowedWidth = 0;
+    int m_windowedHeight = 0;
     bool m_sdlStarted = false;
     bool m_inBackground = false;
     float m_placementScale = 1.0f;

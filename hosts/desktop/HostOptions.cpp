@@ -29,8 +29,9 @@ bool parseStage(std::string_view text, int& stage) {
 
 bool parseSize(std::string_view text, int& width, int& height) {
     const size_t x = text.find('x');
-    return x != std::string_view::npos && parseNumber(text.substr(0, x), width, 64, 16384) &&
-           parseNumber(text.substr(x + 1), height, 64, 16384);
+    return x != std::string_view::npos &&
+           parseNumber(text.substr(0, x), width, HostOptions::kMinimumSide, HostOptions::kMaximumSide) &&
+           parseNumber(text.substr(x + 1), height, HostOptions::kMinimumSide, HostOptions::kMaximumSide);
 }
 } // namespace
 
@@ -56,6 +57,7 @@ HostOptions HostOptions::parse(const std::vector<std::string>& args) {
         } else if (arg == "--stage" && hasValue && parseStage(value, options.startStage)) {
             ++i;
         } else if (arg == "--size" && hasValue && parseSize(value, options.width, options.height)) {
+            options.sizeGiven = true;
             ++i;
         } else {
             const bool known = arg == "--screenshot" || arg == "--frames" || arg == "--world" || arg == "--size" ||
@@ -86,7 +88,8 @@ std::string HostOptions::usage(const std::string& program) {
            "                     invaders, no player\n"
            "  --stage N          play stage N straight away (1-50, campaign 53-55, free mode 57), even a\n"
            "                     locked one: then nothing it earns is saved\n"
-           "  --size WxH         the game's frame in pixels (default 1280x800)\n"
+           "  --size WxH         the game's frame in pixels (default 1280x800); the window opens at it\n"
+           "                     (without it, at the size and full screen state it had when last closed)\n"
            "  --fullscreen       start in fullscreen\n"
            "  --verbose          print the whole log on the terminal, not only its warnings (the log\n"
            "                     is always written to ~/.local/state/Verdania/Verdania/verdania.log)\n"

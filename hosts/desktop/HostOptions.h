@@ -12,9 +12,13 @@ struct HostOptions {
     static constexpr int kDefaultHeight = 800;
     /// Frames drawn for a screenshot when --frames is not given.
     static constexpr long kDefaultScreenshotFrames = 120;
+    /// The smallest and largest side --size accepts, in pixels.
+    static constexpr int kMinimumSide = 64;
+    static constexpr int kMaximumSide = 16384;
 
     int width = kDefaultWidth;      ///< --size WxH: the game's frame (and the window's first size)
     int height = kDefaultHeight;
+    bool sizeGiven = false;         ///< --size was on the command line (the window then opens at it)
     std::string screenshotPath;     ///< --screenshot FILE: draw offscreen, write the last frame, exit
     long frames = -1;               ///< --frames N: stop after N frames (-1: run until closed)
     int worldStage = -1;            ///< --world STAGE: watch that stage's world run on its own

@@ -7,7 +7,9 @@
 #include "hosts/desktop/DesktopLog.h"
 #include "hosts/desktop/DispatcherTouchSink.h"
 #include "hosts/desktop/HostOptions.h"
+#include "hosts/desktop/WindowMemory.h"
 #include "hosts/desktop/WorldWatchScene.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/director/Director.h"
 
 #include <cstdio>
@@ -29,6 +31,9 @@ int main(int argc, char** argv) {
     int status = 1;
     {
         desktop::DesktopHost host(options);
+        if (const std::string saves = eng::FileUtils::getInstance()->getWritablePath(); !saves.empty()) {
+            host.rememberWindowIn(saves + desktop::kWindowFileName);
+        }
         if (!host.open()) {
             return 1;
         }

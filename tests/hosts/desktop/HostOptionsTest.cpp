@@ -16,6 +16,7 @@ TEST(HostOptions, ReadsEveryFlag) {
     EXPECT_EQ(o.worldStage, 21);
     EXPECT_EQ(o.width, 800);
     EXPECT_EQ(o.height, 600);
+    EXPECT_TRUE(o.sizeGiven);
     EXPECT_TRUE(o.fullscreen);
     EXPECT_TRUE(o.verbose);
     EXPECT_FALSE(o.help);
@@ -37,6 +38,7 @@ TEST(HostOptions, DefaultsToTheGamesFrameAndAFewSecondsForAScreenshot) {
     EXPECT_EQ(plain.width, 1280);
     EXPECT_EQ(plain.height, 800);
     EXPECT_EQ(plain.frames, -1);
+    EXPECT_FALSE(plain.sizeGiven);
     EXPECT_EQ(HostOptions::parse({"--screenshot", "a.png"}).frames, HostOptions::kDefaultScreenshotFrames);
     EXPECT_TRUE(HostOptions::parse({"--help"}).help);
 }
