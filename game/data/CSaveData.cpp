@@ -122,7 +122,8 @@ int CSaveData::DeviceLanguage() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
         if (value != nullptr && value[0] != '\0') {
-            return std::string_view(value).substr(0, 2) == "ja" ? 0 : 1;
+            const std::string_view code = std::string_view(value).substr(0, 2);
+            return code == "ja" ? 0 : code == "fr" ? 2 : 1;
         }
     }
     return 1;

@@ -37,10 +37,19 @@ public:
     /// Records the active screen id given as a plain number (9 = mission).
     static void SetNowScene(int s) { NowScene = static_cast<AllScenes>(s); }
 
-    /// The UI language id (0 Japanese, 1 English, 2 French); not saved by itself.
-    static int GetLagnguage() { return miLanguageSetting; }
-    /// Sets the UI language id; not saved by itself.
-    static void SetLanguage(int language) { miLanguageSetting = language; }
+    /// The UI language id (0 Japanese, 1 English, 2 French): the one chosen for this run, if any,
+    /// else the saved one.
+    static int GetLagnguage() { return miSessionLanguage >= 0 ? miSessionLanguage : miLanguageSetting; }
+    /// Sets the saved UI language id (not written by itself); it also ends a choice made for the run.
+    static void SetLanguage(int language) {
+        miLanguageSetting = language;
+        miSessionLanguage = -1;
+    }
+    /// A UI language for this run only (0-2; any other value ends it): shown from the next start-up
+    /// of the texts on, never written to the save, which keeps the player's own choice.
+    static void SetSessionLanguage(int language) {
+        miSessionLanguage = language >= 0 && language <= 2 ? language : -1;
+    }
 
     /// The forest power saved up, 0 ... 9 999 999.
     static int GetMoriPow() { return miMoriPow; }
@@ -77,13 +86,14 @@ public:
     static std::string SaveFilePath(bool backup);
     /// The checksum the files store for the current values.
     static int CurrentChecksum();
-    /// The language of the device: 0 when its locale is Japanese, otherwise 1.
+    /// The language of the device: 0 when its locale is Japanese, 2 when it is French, otherwise 1.
     static int DeviceLanguage();
 
     static inline AllScenes NowScene = AllScenes_None;
     static inline bool mbSavingHeld = false;
     static inline int miMoriPow = 0;
     static inline int miLanguageSetting = 1;
+    static inline int miSessionLanguage = -1;
     static inline int miUnlockedChanpaignStages = 1;
     static inline int miUnlockedStages = 1;
     static inline int miUnlockefAshu_int[kSpeciesCount] = {};

@@ -88,10 +88,35 @@ TEST_F(SaveDataFiles, BothFilesRejectedResetsEverythingToDefaults) {
 }
 
 TEST_F(SaveDataFiles, DefaultLanguageFollowsTheDevice) {
-    setenv("LC_ALL", "ja_JP.UTF-8", 1);
+    // Columns: the device's locale, the language a new player gets.
+    const struct {
+        const char* locale;
+        int language;
+    } cases[] = {{"ja_JP.UTF-8", 0}, {"fr_FR.UTF-8", 2}, {"fr_CA", 2},
+                 {"en_GB.UTF-8", 1}, {"de_DE", 1},       {"C", 1}};
+    for (const auto& c : cases) {
+        setenv("LC_ALL", c.locale, 1);
+        CSaveData::LoadSaveData();
+        EXPECT_EQ(CSaveData::GetLagnguage(), c.language) << c.locale;
+    }
+}
+
+TEST_F(SaveDataFiles, ALanguageForTheRunIsShownButTheSaveKeepsThePlayersOwn) {
+    CSaveData::SetLanguage(0);
+    CSaveData::SaveSaveData();
+    CSaveData::SetSessionLanguage(2);
     CSaveData::LoadSaveData();
-    EXPECT_EQ(CSaveData::GetLagnguage(), 0);
-    setenv("LC_ALL", "fr_FR.UTF-8", 1);
+    EXPECT_EQ(CSaveData::GetLagnguage(), 2);
+    CSaveData::SaveSaveData();
+    CSaveData::SetSessionLanguage(-1);
+    CSaveData::LoadSaveData();
+    EXPECT_EQ(CSaveData::GetLagnguage(), 0) << "the run's language was written into the save";
+
+    // A choice the player makes in the game ends the run's language and is the one saved.
+    CSaveData::SetSessionLanguage(2);
+    CSaveData::SetLanguage(1);
+    EXPECT_EQ(CSaveData::GetLagnguage(), 1);
+    CSaveData::SaveSaveData();
     CSaveData::LoadSaveData();
     EXPECT_EQ(CSaveData::GetLagnguage(), 1);
 }

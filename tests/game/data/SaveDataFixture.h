@@ -30,6 +30,7 @@ protected:
     void TearDown() override {
         unsetenv("VERDANIA_WRITABLE_PATH");
         unsetenv("LC_ALL");
+        CSaveData::SetSessionLanguage(-1);
         eng::FileUtils::destroyInstance();
         std::filesystem::remove_all(mFolder);
     }
