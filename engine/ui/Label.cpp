@@ -101,6 +101,10 @@ float Label::getLineHeight() const {
                            : FontMetrics::getInstance()->defaultLineHeight(m_fontPath, m_fontSize);
 }
 
+float Label::measureLine(std::string_view line) const {
+    return FontMetrics::getInstance()->lineWidth(m_fontPath, m_fontSize, line);
+}
+
 void Label::setDimensions(float width, float height) {
     m_dimensions = Size(validSize(width) ? width : 0.0f, validSize(height) ? height : 0.0f);
     relayout();

@@ -7,6 +7,7 @@
 #include "engine/scene/Node.h"
 
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -58,6 +59,9 @@ public:
     const Color4B& getTextColor() const { return m_textColor; }
     /// Number of lines after wrapping.
     size_t getStringNumLines() const { return m_lines; }
+    /// Width in points of one line of text (no breaks) in this label's font and size, as the
+    /// font-metrics provider measures it: where a piece of the label's own text ends on screen.
+    float measureLine(std::string_view line) const;
 
     /// Emits the laid-out text.
     void draw(RenderVisitor& visitor, const AffineTransform& transform) override;

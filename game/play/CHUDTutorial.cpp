@@ -29,6 +29,7 @@ const eng::Rect kSeedIconRect(32, 0, 32, 32);
 
 const eng::Color4B kBalloonInk(40, 30, 20, 255);
 constexpr float kTextSize = 22.0f;
+constexpr float kIconMargin = 2.0f;
 constexpr float kGreatSize = 44.0f;
 constexpr float kBalloonTextScale = 0.8f;
 constexpr float kMarkerScale = 0.8f;
@@ -53,16 +54,19 @@ void ReplaceAll(std::string& text, const std::string& marker, const std::string&
     }
 }
 
-// How far along the instruction its icon sits, in steps of the text size; languages without a
-// known offset put it at the label's left edge.
-float IconSteps(int stage, int language) {
-    if (language == 0) {
-        return 2.3f;
-    }
-    if (language == 1) {
-        return stage == 1 ? 3.3f : 7.2f;
-    }
-    return 0.0f;
+// The marker in a stage's instruction that the bar's icon takes the place of ("" for none).
+std::string IconMarker(int stage) {
+    return stage == 1 ? "[0]" : stage == 2 ? "[34]" : "";
+}
+
+// A marker keeps its place beside its unit (the balloon is laid out from it), but its arrow is drawn
+// with the tip, the middle of the picture's lower edge, on the unit's own point, which an egg, a seed
+// or a Dot stands just below.
+void PointAt(eng::Sprite* marker, const CUnitBase& unit, float offsetX, float offsetY) {
+    const float w = kMarkerRect.size.width * kMarkerScale;
+    const float h = kMarkerRect.size.height * kMarkerScale;
+    marker->setAnchorPoint(eng::Vec2((w / 2.0f + offsetX) / w, -offsetY / h));
+    marker->setPosition(unit.mfX + offsetX, unit.mfY - offsetY);
 }
 
 eng::Texture2D* SystemTexture() {
@@ -113,17 +117,34 @@ void CHUDTutorial::TutorialPartsCreate() {
     FukiDashiCreate();
 }
 
-std::string CHUDTutorial::InstructionText(int stage, const std::string& text) {
+CHUDTutorial::Instruction CHUDTutorial::InstructionText(int stage, const std::string& text,
+                                                        const eng::Label& label, float iconWidth) {
     std::string shown = text;
-    if (stage == 1) {
-        ReplaceAll(shown, "[0]", "  ");
-    } else if (stage == 2) {
-        ReplaceAll(shown, "[34]", "  ");
-    } else if (stage == 3) {
-        ReplaceAll(shown, "[2040]", "");
-        ReplaceAll(shown, "[70]", "");
+    ReplaceAll(shown, "[2040]", "");
+    ReplaceAll(shown, "[70]", "");
+    Instruction instruction;
+    const std::string marker = IconMarker(stage);
+    const size_t at = marker.empty() ? std::string::npos : shown.find(marker);
+    if (at == std::string::npos) {
+        ReplaceAll(shown, "[0]", "");
+        ReplaceAll(shown, "[34]", "");
+        instruction.text = shown;
+        return instruction;
     }
-    return shown;
+    // The icon sits in a gap of spaces at least as wide as itself plus a margin on each side, where
+    // the text before the marker ends in the label's own font: a fixed step per letter fits no font.
+    const std::string before = shown.substr(0, at);
+    const float start = label.measureLine(before);
+    const float wanted = iconWidth + 2.0f * kIconMargin;
+    std::string gap = " ";
+    while (label.measureLine(before + gap) - start < wanted && gap.size() < 64) {
+        gap += ' ';
+    }
+    const float gapWidth = label.measureLine(before + gap) - start;
+    instruction.text = before + gap + shown.substr(at + marker.size());
+    instruction.iconX = start + (gapWidth - iconWidth) / 2.0f;
+    instruction.hasIcon = true;
+    return instruction;
 }
 
 void CHUDTutorial::BarCreate() {
@@ -138,20 +159,21 @@ void CHUDTutorial::BarCreate() {
         addChild(mpBar);
 
         const int textIds[] = {184, 191, 196};
-        mpBarLabel = eng::Label::createWithTTF(InstructionText(stage, UIStringTable::Get(textIds[stage - 1])),
-                                               mFontName, kTextSize);
+        mpBarLabel = eng::Label::createWithTTF("", mFontName, kTextSize);
         if (mpBarLabel != nullptr) {
+            const eng::Rect iconRect = stage == 1 ? kEggIconRect : kSeedIconRect;
+            const Instruction instruction = InstructionText(stage, UIStringTable::Get(textIds[stage - 1]),
+                                                            *mpBarLabel, iconRect.size.width);
+            mpBarLabel->setString(instruction.text);
             mpBarLabel->setAnchorPoint(eng::Vec2(0.0f, 0.5f));
             mpBarLabel->setPosition(visible.width / 2.0f - mpBarLabel->getContentSize().width / 2.0f, y);
             addChild(mpBarLabel);
-        }
-        if (stage != 3) {
-            mpBarIcon = CMenuParts::PictureSprite(CMenuParts::LoadTexture(kIconTexture),
-                                                  stage == 1 ? kEggIconRect : kSeedIconRect);
-            mpBarIcon->setAnchorPoint(eng::Vec2(0.0f, 0.5f));
-            const float labelX = mpBarLabel != nullptr ? mpBarLabel->getPositionX() : 0.0f;
-            mpBarIcon->setPosition(labelX + IconSteps(stage, UIStringTable::Get_UILanguage()) * kTextSize, y);
-            addChild(mpBarIcon);
+            if (instruction.hasIcon) {
+                mpBarIcon = CMenuParts::PictureSprite(CMenuParts::LoadTexture(kIconTexture), iconRect);
+                mpBarIcon->setAnchorPoint(eng::Vec2(0.0f, 0.5f));
+                mpBarIcon->setPosition(mpBarLabel->getPositionX() + instruction.iconX, y);
+                addChild(mpBarIcon);
+            }
         }
     }
     // Play starts here, whatever the stage: the HUD has held the pause since the first advice.
@@ -201,8 +223,12 @@ void CHUDTutorial::FukiDashiCreate() {
     for (int i = 0; i < kMarkerCount; ++i) {
         mapMarkers[i] = CMenuParts::PictureSprite(system, kMarkerRect);
         mapMarkers[i]->retain();
-        mapMarkers[i]->setPosition(first);
         mapMarkers[i]->setScale(kMarkerScale);
+        if (units > 0) {
+            PointAt(mapMarkers[i], *list->Get(0), mfMarkerOffsetX, mfMarkerOffsetY);
+        } else {
+            mapMarkers[i]->setPosition(first);
+        }
         mapMarkers[i]->setVisible(i < marked);
         world->addChild(mapMarkers[i], kMarkerZ);
     }
@@ -351,8 +377,7 @@ void CHUDTutorial::MarkUnits(CUnitList* list) {
     const int marked = std::min(list->GetCount(), kMarkerCount);
     for (int i = 0; i < kMarkerCount; ++i) {
         if (i < marked) {
-            const CUnitBase* unit = list->Get(i);
-            mapMarkers[i]->setPosition(unit->mfX + mfMarkerOffsetX, unit->mfY - mfMarkerOffsetY);
+            PointAt(mapMarkers[i], *list->Get(i), mfMarkerOffsetX, mfMarkerOffsetY);
         }
         mapMarkers[i]->setVisible(i < marked && mbBlink);
     }

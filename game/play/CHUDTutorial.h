@@ -52,9 +52,17 @@ public:
     /// The player pinched (stage 3).
     void SetPinchFalge(bool pinch) { mbPinch = pinch; }
 
-    /// The instruction text of a stage with its picture markers cut out ("[0]" and "[34]" leave two
-    /// spaces for the icon drawn over them, "[2040]" and "[70]" leave nothing).
-    static std::string InstructionText(int stage, const std::string& text);
+    /// An instruction as the bar shows it.
+    struct Instruction {
+        std::string text; ///< the text with its picture markers cut out
+        float iconX = 0;  ///< where the icon's left edge goes, in points from the text's left edge
+        bool hasIcon = false;
+    };
+    /// The instruction of a stage laid out in `label`'s font and size: the stage's icon marker
+    /// ("[0]" in stage 1, "[34]" in stage 2) becomes a gap of spaces as wide as the icon and a margin
+    /// on each side, placed where the text before the marker ends; every other marker goes.
+    static Instruction InstructionText(int stage, const std::string& text, const eng::Label& label,
+                                       float iconWidth);
 
     int miTutorialStage = 0;
     std::string mFontName;

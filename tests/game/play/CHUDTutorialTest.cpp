@@ -37,6 +37,24 @@ protected:
         }
         return shown;
     }
+    // The bar's text is `before`, a gap of spaces and `after`, and the icon lies inside the gap: clear
+    // of both pieces of text as the label's font measures them.
+    void ExpectIconInItsGap(const std::string& before, const std::string& after) {
+        const eng::Label* label = tutorial()->mpBarLabel;
+        const eng::Sprite* icon = tutorial()->mpBarIcon;
+        ASSERT_NE(label, nullptr);
+        ASSERT_NE(icon, nullptr);
+        const std::string text = label->getString();
+        ASSERT_EQ(text.rfind(before, 0), 0u) << text;
+        ASSERT_GE(text.size(), before.size() + after.size());
+        ASSERT_EQ(text.substr(text.size() - after.size()), after) << text;
+        const float left = label->getPositionX();
+        const float beforeEnds = left + label->measureLine(before);
+        const float afterStarts = left + label->measureLine(text.substr(0, text.size() - after.size()));
+        const eng::Rect box = icon->getBoundingBox();
+        EXPECT_GE(box.getMinX(), beforeEnds) << text;
+        EXPECT_LE(box.getMaxX(), afterStarts) << text;
+    }
     bool BalloonShown() {
         const eng::Node* balloon = tutorial()->mpBalloon;
         return balloon != nullptr && balloon->isVisible() && balloon->getParent() == util().getTargetNode();
@@ -62,7 +80,7 @@ TEST_F(TutorialPlay, StageOneLeadsFromTheMissionThroughTheAdviceToBalloonsOnTheE
     Frames(20);
     EXPECT_FALSE(util().mbPaused);
     ASSERT_NE(tutorial()->mpBarLabel, nullptr);
-    EXPECT_EQ(tutorial()->mpBarLabel->getString(), "Cull 3   Dots."); // the icon covers the gap
+    ExpectIconInItsGap("Cull 3 ", "Dots.");
 
     // A marker on each egg, the balloon naming them beside the first.
     EXPECT_EQ(MarkersShown(), 3);
@@ -72,6 +90,10 @@ TEST_F(TutorialPlay, StageOneLeadsFromTheMissionThroughTheAdviceToBalloonsOnTheE
     const eng::Vec2 marker = tutorial()->mapMarkers[0]->getPosition();
     EXPECT_NEAR(marker.x, egg->mfX + tutorial()->mfMarkerOffsetX, 0.01f);
     EXPECT_NEAR(marker.y, egg->mfY - tutorial()->mfMarkerOffsetY, 0.01f);
+    // ... drawn with the tip of its arrow, the middle of its lower edge, on the egg.
+    const eng::Rect drawn = tutorial()->mapMarkers[0]->getBoundingBox();
+    EXPECT_NEAR(drawn.getMidX(), egg->mfX, 0.01f);
+    EXPECT_NEAR(drawn.getMinY(), egg->mfY, 0.01f);
     EXPECT_GT(tutorial()->mpBalloon->getPositionX(), marker.x);
 
     // The markers blink with a one-second period.
@@ -105,7 +127,7 @@ TEST_F(TutorialPlay, StageOneLeadsFromTheMissionThroughTheAdviceToBalloonsOnTheE
 
 TEST_F(TutorialPlay, StageTwoMarksAtMostTwentySeedsAndTheSeedPhaseEndsAfterFifteenHundredFrames) {
     Launch(2, "", Starts(25, 40));
-    EXPECT_EQ(tutorial()->mpBarLabel->getString(), "Try culling 5   Shrubs.");
+    ExpectIconInItsGap("Try culling 5 ", "Shrubs.");
     EXPECT_EQ(tutorial()->mpBalloonLabel->getString(), "This is a Shrub seed.");
     Frames(1);
     EXPECT_EQ(MarkersShown(), 20);
