@@ -10,13 +10,9 @@
 #include "engine/render/RenderVisitor.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace eng {
-
-namespace {
-// Arrival stamps are global so that a reordered child goes after every sibling already at its z.
-uint64_t g_arrivalCounter = 0;
-} // namespace
 
 Node* Node::create() {
     return eng::create<Node>(&Node::init);
@@ -29,6 +25,7 @@ Node::Node()
 Node::~Node() {
     m_scheduler->unscheduleAllForTarget(this);
     m_actionManager->removeAllActionsFromTarget(this);
+    settleChildOrder();
     for (Node* child : m_children) {
         child->m_parent = nullptr;
         child->release();
@@ -84,14 +81,42 @@ void Node::addChild(Node* child, int localZOrder) {
 }
 
 void Node::insertChild(Node* child, int localZOrder) {
-    child->m_localZOrder = localZOrder;
-    child->m_arrivalOrder = ++g_arrivalCounter;
-    auto at = std::upper_bound(m_children.begin(), m_children.end(), localZOrder,
-                               [](int z, const Node* n) { return z < n->m_localZOrder; });
-    m_children.insert(at, child);
+    m_children.push_back(child);
+    child->m_movedIndex = kNotMoved;
+    reorderChild(child, localZOrder);
+}
+
+void Node::settleChildOrder() const {
+    if (m_movedChildren.empty()) {
+        return;
+    }
+    std::vector<Node*> unmoved;
+    unmoved.reserve(m_children.size());
+    for (Node* child : m_children) {
+        if (child->m_movedIndex == kNotMoved) {
+            unmoved.push_back(child);
+        }
+    }
+    std::vector<Node*> moved;
+    moved.reserve(m_children.size() - unmoved.size());
+    for (Node* child : m_movedChildren) {
+        if (child != nullptr) {
+            child->m_movedIndex = kNotMoved;
+            moved.push_back(child);
+        }
+    }
+    m_movedChildren.clear();
+    // Stable, so children moved to the same z keep the order in which they moved.
+    std::stable_sort(moved.begin(), moved.end(),
+                     [](const Node* a, const Node* b) { return a->m_localZOrder < b->m_localZOrder; });
+    // The merge takes the unmoved child first on equal z: the moved ones arrived at that z later.
+    m_children.clear();
+    std::merge(unmoved.begin(), unmoved.end(), moved.begin(), moved.end(), std::back_inserter(m_children),
+               [](const Node* a, const Node* b) { return a->m_localZOrder < b->m_localZOrder; });
 }
 
 Node* Node::getChildByTag(int tag) const {
+    settleChildOrder();
     for (Node* child : m_children) {
         if (child->m_tag == tag) {
             return child;
@@ -101,6 +126,7 @@ Node* Node::getChildByTag(int tag) const {
 }
 
 Node* Node::getChildByName(const std::string& name) const {
+    settleChildOrder();
     for (Node* child : m_children) {
         if (child->m_name == name) {
             return child;
@@ -122,10 +148,49 @@ void Node::detachChild(Node* child, bool cleanup) {
         return;
     }
     m_children.erase(it);
+    releaseDetached(child);
+}
+
+void Node::releaseDetached(Node* child) {
+    if (child->m_movedIndex != kNotMoved) {
+        m_movedChildren[child->m_movedIndex] = nullptr;
+        child->m_movedIndex = kNotMoved;
+    }
     child->m_parent = nullptr;
     child->updateDisplayedOpacity(255);
     child->updateDisplayedColor(Color3B::WHITE);
     child->release();
+}
+
+void Node::removeChildren(const std::vector<Node*>& children, bool cleanup) {
+    // Exit handlers and cleanup run first, in the order given, while every child is still in place; a
+    // handler may remove other children meanwhile, so each is checked again before it is marked.
+    std::vector<Node*> leaving;
+    leaving.reserve(children.size());
+    for (Node* child : children) {
+        if (child == nullptr || child->m_parent != this || child->m_leaving) {
+            continue;
+        }
+        child->retain();
+        if (m_running) {
+            child->onExit();
+        }
+        if (cleanup) {
+            child->cleanup();
+        }
+        if (child->m_parent == this) {
+            child->m_leaving = true;
+        }
+        leaving.push_back(child);
+    }
+    std::erase_if(m_children, [](const Node* child) { return child->m_leaving; });
+    for (Node* child : leaving) {
+        if (child->m_leaving) {
+            child->m_leaving = false;
+            releaseDetached(child);
+        }
+        child->release();
+    }
 }
 
 void Node::removeChild(Node* child, bool cleanup) {
@@ -148,6 +213,7 @@ void Node::removeAllChildren() {
 }
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    settleChildOrder();
     // Each removal may run exit handlers that change the list: take from the end until it is empty.
     while (!m_children.empty()) {
         detachChild(m_children.back(), cleanup);
@@ -168,11 +234,21 @@ void Node::reorderChild(Node* child, int localZOrder) {
     if (child == nullptr || child->m_parent != this) {
         return;
     }
-    m_children.erase(std::find(m_children.begin(), m_children.end(), child));
-    insertChild(child, localZOrder);
+    child->m_localZOrder = localZOrder;
+    if (child->m_movedIndex != kNotMoved) {
+        m_movedChildren[child->m_movedIndex] = nullptr;
+    }
+    child->m_movedIndex = m_movedChildren.size();
+    m_movedChildren.push_back(child);
+    // Nothing may read the order for a long time (a headless run never draws): settling once the
+    // record outgrows the children keeps its memory bounded at O(1) amortised per move.
+    if (m_movedChildren.size() > 2 * m_children.size() + 64) {
+        settleChildOrder();
+    }
 }
 
 void Node::cleanup() {
+    settleChildOrder();
     stopAllActions();
     m_scheduler->unscheduleAllForTarget(this);
     std::vector<Node*> children = retainedChildren();
@@ -183,6 +259,7 @@ void Node::cleanup() {
 }
 
 std::vector<Node*> Node::retainedChildren() const {
+    settleChildOrder();
     std::vector<Node*> copy = m_children;
     for (Node* child : copy) {
         child->retain();
@@ -462,6 +539,7 @@ void Node::visit(RenderVisitor& visitor, const AffineTransform& parentTransform)
         return;
     }
     const AffineTransform world = parentTransform.concat(getNodeToParentTransform());
+    settleChildOrder();
     size_t i = 0;
     for (; i < m_children.size() && m_children[i]->m_localZOrder < 0; ++i) {
         m_children[i]->visit(visitor, world);

@@ -19,8 +19,11 @@ class RenderVisitor;
 class Scheduler;
 
 /// A node of the scene graph. A parent retains its children; a node is drawn after its children with a
-/// negative local z and before the others. Children are kept sorted by local z, equal z in the order
-/// they were added (or last reordered). Positions are points in the parent's space, y up.
+/// negative local z and before the others. Children are in draw order by local z, equal z in the order
+/// they were added (or last reordered). Adding or reordering a child costs O(1): it is recorded and the
+/// parent settles its order (a stable merge of the moved children into the rest) the next time the
+/// order is read (drawing, getChildren, a look-up by tag or name, entering or leaving, cleanup).
+/// Positions are points in the parent's space, y up.
 class Node : public Ref {
 public:
     /// Tag of a node (or action) that was never given one.
@@ -45,8 +48,11 @@ public:
     void addChild(Node* child, int localZOrder, int tag);
     /// Adds a child at the given local z with a name.
     void addChild(Node* child, int localZOrder, const std::string& name);
-    /// The children in draw order (local z, then arrival).
-    const std::vector<Node*>& getChildren() const { return m_children; }
+    /// The children in draw order (local z, then arrival); settles a pending order first.
+    const std::vector<Node*>& getChildren() const {
+        settleChildOrder();
+        return m_children;
+    }
     /// Number of children.
     size_t getChildrenCount() const { return m_children.size(); }
     /// The first child with the tag in draw order, or nullptr.
@@ -69,7 +75,12 @@ public:
     void removeFromParent();
     /// Removes this node from its parent, optionally with cleanup.
     void removeFromParentAndCleanup(bool cleanup);
-    /// Moves a child to a new local z; it goes after the children already at that z.
+    /// Removes those of the given nodes that are children of this node in one pass over the children,
+    /// each as removeChild would (exit, optional cleanup, release), in the order given. Others and
+    /// nulls are ignored; a node listed twice is removed once.
+    void removeChildren(const std::vector<Node*>& children, bool cleanup = true);
+    /// Moves a child to a new local z, even an unchanged one: it goes after the children already at
+    /// that z. O(1); the order is settled when next read. Not a child: ignored.
     void reorderChild(Node* child, int localZOrder);
     /// Stops this node's actions and schedules and those of its subtree.
     virtual void cleanup();
@@ -261,8 +272,13 @@ protected:
     /// Sizes the node to the design resolution, anchored at its centre, with its position placing its
     /// lower-left corner: how scenes and layers cover the screen.
     void coverDesignResolution();
-    /// Where children are sorted in: after every child with the same or lower local z.
+    /// Where children are sorted in: after every child with the same or lower local z (recorded now,
+    /// placed when the order is settled).
     void insertChild(Node* child, int localZOrder);
+    /// Puts the children recorded by insertChild or reorderChild since the last call into their place:
+    /// the unmoved keep their order, the moved are merged in by local z, after the unmoved of their z
+    /// and among themselves in the order they were moved. O(children + moved log moved).
+    void settleChildOrder() const;
 
     Scheduler* m_scheduler;
     ActionManager* m_actionManager;
@@ -272,12 +288,22 @@ private:
     std::vector<Node*> retainedChildren() const;
     static void releaseAll(const std::vector<Node*>& nodes);
     void detachChild(Node* child, bool cleanup);
+    // The bookkeeping of a child just taken out of m_children: its pending move, parent, colour, reference.
+    void releaseDetached(Node* child);
 
-    std::vector<Node*> m_children;
+    // Draw order once settled; children added or moved since then sit at their old place (or the end)
+    // and are listed in m_movedChildren in the order they moved. A child moved again leaves a null in
+    // its earlier entry, and so does one removed before the order settled.
+    mutable std::vector<Node*> m_children;
+    mutable std::vector<Node*> m_movedChildren;
     Node* m_parent = nullptr;
     int m_localZOrder = 0;
     float m_globalZOrder = 0.0f;
-    uint64_t m_arrivalOrder = 0;
+    // Where this node is listed in its parent's m_movedChildren, or kNotMoved.
+    mutable size_t m_movedIndex = kNotMoved;
+    static constexpr size_t kNotMoved = static_cast<size_t>(-1);
+    // Marks a child during removeChildren's single pass.
+    bool m_leaving = false;
 
     Vec2 m_position;
     Vec2 m_anchorPoint;

@@ -4,7 +4,10 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Layer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -78,6 +81,114 @@ TEST_F(NodeTree, RemoveAllChildrenSurvivesAnExitHandlerThatRemovesASibling) {
     scene->addChild(remover);
     scene->removeAllChildren();
     EXPECT_EQ(scene->getChildrenCount(), 0u);
+}
+
+// Draw order as a reference model keeps it: every add or reorder puts the child after the children
+// already at its z, at once. The node records moves and settles them later; whatever it reads back
+// must be this order.
+struct OrderModel {
+    std::vector<std::pair<eng::Node*, int>> children; // node, local z, in draw order
+    void place(eng::Node* n, int z) {
+        std::erase_if(children, [n](const auto& c) { return c.first == n; });
+        auto at = std::upper_bound(children.begin(), children.end(), z,
+                                   [](int v, const auto& c) { return v < c.second; });
+        children.insert(at, {n, z});
+    }
+    void remove(eng::Node* n) {
+        std::erase_if(children, [n](const auto& c) { return c.first == n; });
+    }
+    std::vector<eng::Node*> order() const {
+        std::vector<eng::Node*> out;
+        for (const auto& c : children) {
+            out.push_back(c.first);
+        }
+        return out;
+    }
+};
+
+TEST_F(NodeTree, RecordedMovesSettleIntoTheOrderOfImmediateSorting) {
+    std::mt19937 random(7);
+    eng::Node* parent = eng::Node::create();
+    std::vector<eng::Node*> pool;
+    for (int i = 0; i < 40; ++i) {
+        pool.push_back(eng::Node::create());
+        pool.back()->setTag(i);
+    }
+    OrderModel model;
+    // Few depths so ties are common; reads are rare so several moves (and removals, re-adds, repeated
+    // moves of one child, unchanged depths) pile up between two settles.
+    for (int step = 0; step < 4000; ++step) {
+        eng::Node* n = pool[random() % pool.size()];
+        const int z = static_cast<int>(random() % 5) - 1;
+        switch (random() % 8) {
+        case 0:
+            if (n->getParent() == nullptr) {
+                parent->addChild(n, z);
+                model.place(n, z);
+            }
+            break;
+        case 1:
+            if (n->getParent() == parent) {
+                n->retain();
+                parent->removeChild(n);
+                n->release();
+                model.remove(n);
+            }
+            break;
+        case 2:
+            if (n->getParent() == parent && n->getLocalZOrder() != z) {
+                n->setLocalZOrder(z); // a changed z moves the child, an unchanged one would not
+                model.place(n, z);
+            }
+            break;
+        case 3:
+            ASSERT_EQ(parent->getChildren(), model.order()) << "after step " << step;
+            break;
+        default:
+            if (n->getParent() == parent) {
+                parent->reorderChild(n, z);
+                model.place(n, z);
+            }
+            break;
+        }
+    }
+    EXPECT_EQ(parent->getChildren(), model.order());
+    EXPECT_FALSE(model.children.empty());
+}
+
+TEST_F(NodeTree, AnUnchangedDepthKeepsItsPlaceAndReorderingToItMovesLast) {
+    eng::Node* parent = eng::Node::create();
+    eng::Node* a = eng::Node::create();
+    eng::Node* b = eng::Node::create();
+    eng::Node* c = eng::Node::create();
+    parent->addChild(a, 1);
+    parent->addChild(b, 1);
+    parent->addChild(c, 0);
+    a->setLocalZOrder(1);
+    EXPECT_EQ(parent->getChildren(), (std::vector<eng::Node*>{c, a, b}));
+    parent->reorderChild(a, 1);
+    EXPECT_EQ(parent->getChildren(), (std::vector<eng::Node*>{c, b, a}));
+    EXPECT_EQ(parent->getChildByTag(eng::Node::kInvalidTag), c);
+}
+
+TEST_F(NodeTree, RemovingManyChildrenAtOnceReleasesEachOnceAndKeepsTheRestInOrder) {
+    eng::Scene* scene = runScene();
+    std::vector<eng::Node*> kids;
+    for (int i = 0; i < 6; ++i) {
+        kids.push_back(eng::Node::create());
+        scene->addChild(kids.back(), i % 2);
+    }
+    eng::Node* stranger = eng::Node::create();
+    kids[4]->retain();
+    // Pending moves are dropped with the children they belong to.
+    scene->reorderChild(kids[0], 1);
+    scene->reorderChild(kids[4], -1);
+    scene->removeChildren({kids[4], nullptr, kids[1], stranger, kids[4]});
+    EXPECT_EQ(scene->getChildren(), (std::vector<eng::Node*>{kids[2], kids[3], kids[5], kids[0]}));
+    EXPECT_EQ(kids[4]->getParent(), nullptr);
+    EXPECT_FALSE(kids[4]->isRunning());
+    EXPECT_EQ(kids[4]->getReferenceCount(), 2u); // the pool's and ours: the scene released it once
+    kids[4]->release();
 }
 
 class NodeTransform : public enginetest::DirectorTest {};
