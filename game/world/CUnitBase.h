@@ -141,6 +141,8 @@ public:
     CShadowMgr* mpShadow = nullptr;
     eng::Rect mTexRect;
     int miColour = 0;
+    /// Set only inside the world's removal pass, for the units leaving the world in it.
+    bool mbLeaving = false;
 
     // The friend, food and enemy scans have per-species signatures; each species class declares its
     // own under these names.

@@ -74,7 +74,9 @@ void CUnitList::Add(CUnitBase* u) {
 
 void CUnitList::Remove(CUnitBase* /*u*/) {}
 
-void CUnitList::Destroy() { mvUnits.clear(); }
+void CUnitList::Destroy() {
+    mvUnits.clear();
+}
 
 int CUnitList::CountKindOne(int k) const {
     return static_cast<int>(
@@ -87,19 +89,23 @@ int CUnitList::CountKindTwo(int k) const {
 }
 
 void CUnitList::ClearUnitsHaveTarget(CUnitBase* u) {
+    ClearTargetsAmong({u});
+}
+
+void CUnitList::ClearTargetsAmong(const std::vector<CUnitBase*>& sorted) {
+    if (sorted.empty()) {
+        return;
+    }
+    auto drop = [&sorted](CUnitBase*& target) {
+        if (target != nullptr && std::binary_search(sorted.begin(), sorted.end(), target)) {
+            target = nullptr;
+        }
+    };
     for (CUnitBase* member : mvUnits) {
-        if (member->mpFoodTarget == u) {
-            member->mpFoodTarget = nullptr;
-        }
-        if (member->mpFriendTarget == u) {
-            member->mpFriendTarget = nullptr;
-        }
-        if (member->mpTekiTarget == u) {
-            member->mpTekiTarget = nullptr;
-        }
-        if (member->mpFeedTarget == u) {
-            member->mpFeedTarget = nullptr;
-        }
+        drop(member->mpFoodTarget);
+        drop(member->mpFriendTarget);
+        drop(member->mpTekiTarget);
+        drop(member->mpFeedTarget);
     }
 }
 
@@ -184,6 +190,10 @@ bool CUnitList::Erase(const CUnitBase* u) {
     }
     mvUnits.erase(it);
     return true;
+}
+
+void CUnitList::EraseLeaving() {
+    std::erase_if(mvUnits, [](const CUnitBase* u) { return u->mbLeaving; });
 }
 
 void CUnitList::CompactStorage() {

@@ -25,6 +25,9 @@ public:
     int CountKindTwo(int k) const;
     /// Nulls every member's food, friend and enemy target that points at u.
     void ClearUnitsHaveTarget(CUnitBase* u);
+    /// Nulls every member's food, friend and enemy target that points at one of `sorted` (ascending by
+    /// address, as std::sort leaves pointers); the targets are compared, never read.
+    void ClearTargetsAmong(const std::vector<CUnitBase*>& sorted);
     /// Offers every member inside the reticle's square; the one nearest the square's origin corner
     /// wins, the earlier one on a tie.
     void CheckSelected(CSelectReticule* r);
@@ -47,6 +50,8 @@ public:
     bool Contains(const CUnitBase* u) const;
     /// Removes u keeping the order of the rest; false when u is not a member.
     bool Erase(const CUnitBase* u);
+    /// Removes, in one pass keeping the order of the rest, every member marked `mbLeaving`.
+    void EraseLeaving();
     /// Gives spare storage back once it clearly outweighs the members, so memory follows the live units
     /// without a reallocation on every step.
     void CompactStorage();

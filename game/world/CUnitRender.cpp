@@ -25,6 +25,7 @@
 #include "game/world/CUnitCreate.h"
 #include "game/world/CUnitList.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Verdania {
@@ -89,7 +90,9 @@ void ReleaseSpark(float x, float y, int spread) {
 
 } // namespace
 
-CUnitRender* CUnitRender::create() { return eng::create<CUnitRender>(&CUnitRender::init); }
+CUnitRender* CUnitRender::create() {
+    return eng::create<CUnitRender>(&CUnitRender::init);
+}
 
 CUnitRender::~CUnitRender() {
     CUtil* util = getMyUtil();
@@ -181,11 +184,11 @@ void CUnitRender::CreateEntities() {
 
 void CUnitRender::ListUpdates(float ticks) {
     CUtil* u = getMyUtil();
-    CUnitList* order[] = {u->mpEffectList,   u->mpTamaList,       u->mpSeedList,     u->mpEggList,
-                          u->mpKareList,     u->mpShitaiList,     u->mpYoubunList,   u->mpHanaList,
-                          u->mpKonohanaList, u->mpNGKList,        u->mpNawateList,   u->mpKoboreguchiList,
-                          u->mpTenList,      u->mpTenRedList,     u->mpThirteenList, u->mpGamouList,
-                          u->mpTamatukuriList, u->mpZusiList,     u->mpEnemyList};
+    CUnitList* order[] = {u->mpEffectList,     u->mpTamaList,   u->mpSeedList,     u->mpEggList,
+                          u->mpKareList,       u->mpShitaiList, u->mpYoubunList,   u->mpHanaList,
+                          u->mpKonohanaList,   u->mpNGKList,    u->mpNawateList,   u->mpKoboreguchiList,
+                          u->mpTenList,        u->mpTenRedList, u->mpThirteenList, u->mpGamouList,
+                          u->mpTamatukuriList, u->mpZusiList,   u->mpEnemyList};
     for (CUnitList* list : order) {
         if (list != nullptr) {
             list->Update(ticks);
@@ -196,29 +199,65 @@ void CUnitRender::ListUpdates(float ticks) {
 void CUnitRender::CleanOFFList() {
     CUtil* util = getMyUtil();
     CUnitList* off = util->mpOffList;
-    if (off == nullptr) {
+    if (off == nullptr || off->GetCount() == 0) {
         return;
     }
     // Removal frees units; take the members first so the walk does not depend on the list it empties.
     std::vector<CUnitBase*> finished(off->begin(), off->end());
     off->Destroy();
+    // Only a unit still in its kind's list leaves: mark the finished ones, then each list they name
+    // confirms its own marked members in one walk.
+    std::vector<CUnitList*> lists;
     for (CUnitBase* u : finished) {
-        if (u->miAlive != 0) {
+        CUnitList* list = u->miAlive == 0 ? util->mKindListMap[u->miKindOne] : nullptr;
+        if (list != nullptr && !u->mbLeaving) {
+            u->mbLeaving = true;
+            if (std::find(lists.begin(), lists.end(), list) == lists.end()) {
+                lists.push_back(list);
+            }
+        }
+    }
+    std::vector<CUnitBase*> confirmed;
+    for (CUnitList* list : lists) {
+        for (CUnitBase* member : *list) {
+            if (member->mbLeaving && util->mKindListMap[member->miKindOne] == list) {
+                confirmed.push_back(member);
+            }
+        }
+    }
+    std::sort(confirmed.begin(), confirmed.end());
+    std::vector<CUnitBase*> leaving;
+    for (CUnitBase* u : finished) {
+        if (!u->mbLeaving) {
             continue;
         }
-        CUnitList* list = util->mKindListMap[u->miKindOne];
-        if (list == nullptr || !list->Contains(u)) {
-            continue;
+        u->mbLeaving = false;
+        if (std::binary_search(confirmed.begin(), confirmed.end(), u)) {
+            leaving.push_back(u);
         }
-        ALLListLockUnitsClear(u);
+    }
+    if (leaving.empty()) {
+        return;
+    }
+    ALLListLockUnitsClear(confirmed);
+    std::vector<eng::Node*> nodes;
+    nodes.reserve(2 * leaving.size());
+    for (CUnitBase* u : leaving) {
+        u->mbLeaving = true;
         if (u->mpSprite != nullptr) {
-            removeChild(u->mpSprite, true);
+            nodes.push_back(u->mpSprite);
             u->mpSprite = nullptr;
             u->mpFlashSprite = nullptr;
         }
-        list->Erase(u);
-        removeChild(u, true);
+        nodes.push_back(u);
     }
+    for (CUnitList* list : lists) {
+        list->EraseLeaving();
+    }
+    for (CUnitBase* u : leaving) {
+        u->mbLeaving = false;
+    }
+    removeChildren(nodes, true);
 }
 
 void CUnitRender::AddTemporarySeeds() {
@@ -276,39 +315,44 @@ void CUnitRender::SpawnEnemies() {
             util->mbWarningRequest = true;
             continue;
         }
-        CUnitBase* machine = GetGLUnitCreate()->CreateUnit(stage.mpEnemyKind[e], 0,
-                                                           static_cast<float>(stage.mpEnemyX[e]),
-                                                           static_cast<float>(stage.mpEnemyY[e]));
+        CUnitBase* machine =
+            GetGLUnitCreate()->CreateUnit(stage.mpEnemyKind[e], 0, static_cast<float>(stage.mpEnemyX[e]),
+                                          static_cast<float>(stage.mpEnemyY[e]));
         util->mpEnemyList->Add(machine);
     }
 }
 
 void CUnitRender::ALLListLockUnitsClear(CUnitBase* u) {
-    if (u->miKindOne == 80 || u->miKindOne == 121) {
+    ALLListLockUnitsClear(std::vector<CUnitBase*>{u});
+}
+
+void CUnitRender::ALLListLockUnitsClear(std::vector<CUnitBase*> sorted) {
+    std::erase_if(sorted, [](const CUnitBase* u) { return u->miKindOne == 80 || u->miKindOne == 121; });
+    if (sorted.empty()) {
         return;
     }
     CUtil* l = getMyUtil();
     // Besides the units that hunt, eat or guard, shots keep their enemy target and nutrients the seed or
     // egg they drift to: all of them must let go of a unit that leaves the world.
-    CUnitList* holders[] = {l->mpTenList,    l->mpTenRedList,   l->mpThirteenList, l->mpGamouList,
-                            l->mpTamatukuriList, l->mpZusiList, l->mpHanaList,     l->mpKonohanaList,
-                            l->mpNawateList, l->mpNGKList,      l->mpKoboreguchiList, l->mpEnemyList,
-                            l->mpTamaList,   l->mpYoubunList,   l->mpTempEnemyList};
+    CUnitList* holders[] = {l->mpTenList,        l->mpTenRedList, l->mpThirteenList,    l->mpGamouList,
+                            l->mpTamatukuriList, l->mpZusiList,   l->mpHanaList,        l->mpKonohanaList,
+                            l->mpNawateList,     l->mpNGKList,    l->mpKoboreguchiList, l->mpEnemyList,
+                            l->mpTamaList,       l->mpYoubunList, l->mpTempEnemyList};
     for (CUnitList* list : holders) {
         if (list != nullptr) {
-            list->ClearUnitsHaveTarget(u);
+            list->ClearTargetsAmong(sorted);
         }
     }
 }
 
 void CUnitRender::ALLListClear() {
     CUtil* u = getMyUtil();
-    CUnitList* all[] = {u->mpTempSeedList, u->mpTempEggList,  u->mpTempEnemyList,  u->mpSeedList,
-                        u->mpEggList,      u->mpYoubunList,   u->mpEffectList,     u->mpEnemyList,
-                        u->mpTamaList,     u->mpKareList,     u->mpHanaList,       u->mpKonohanaList,
-                        u->mpNGKList,      u->mpKoboreguchiList, u->mpNawateList,  u->mpShitaiList,
-                        u->mpTenList,      u->mpTenRedList,   u->mpTamatukuriList, u->mpZusiList,
-                        u->mpThirteenList, u->mpGamouList,    u->mpOffList};
+    CUnitList* all[] = {u->mpTempSeedList, u->mpTempEggList,     u->mpTempEnemyList,  u->mpSeedList,
+                        u->mpEggList,      u->mpYoubunList,      u->mpEffectList,     u->mpEnemyList,
+                        u->mpTamaList,     u->mpKareList,        u->mpHanaList,       u->mpKonohanaList,
+                        u->mpNGKList,      u->mpKoboreguchiList, u->mpNawateList,     u->mpShitaiList,
+                        u->mpTenList,      u->mpTenRedList,      u->mpTamatukuriList, u->mpZusiList,
+                        u->mpThirteenList, u->mpGamouList,       u->mpOffList};
     for (CUnitList* list : all) {
         if (list != nullptr) {
             list->Destroy();
@@ -322,9 +366,9 @@ void CUnitRender::CheckAllGodZaps() {
     }
     CUtil* u = getMyUtil();
     const std::vector<CGodZap*> zaps = u->mvZaps;
-    CUnitList* order[] = {u->mpSeedList,   u->mpEggList,         u->mpHanaList,  u->mpKonohanaList,
-                          u->mpNGKList,    u->mpNawateList,      u->mpKoboreguchiList, u->mpTenList,
-                          u->mpThirteenList, u->mpGamouList,     u->mpTamatukuriList, u->mpZusiList,
+    CUnitList* order[] = {u->mpSeedList,     u->mpEggList,    u->mpHanaList,        u->mpKonohanaList,
+                          u->mpNGKList,      u->mpNawateList, u->mpKoboreguchiList, u->mpTenList,
+                          u->mpThirteenList, u->mpGamouList,  u->mpTamatukuriList,  u->mpZusiList,
                           u->mpTenRedList};
     for (CUnitList* list : order) {
         if (list != nullptr) {

@@ -29,7 +29,9 @@ public:
     void CreateEntities();
     /// Steps the unit lists in their fixed order, `ticks` ticks each.
     void ListUpdates(float ticks);
-    /// Removes the finished units listed in the off list, then empties it.
+    /// Removes the finished units listed in the off list (those still in their kind's list), then
+    /// empties it: every target held on them dropped in one sweep, one pass per list they leave and one
+    /// over the world layer, units and pictures leaving in the off list's order.
     void CleanOFFList();
     /// Merges the seeds made during the step into the seed list.
     void AddTemporarySeeds();
@@ -43,6 +45,9 @@ public:
     void SpawnEnemies();
     /// Drops every target reference any unit holds to u (effects and friendly shots are never targets).
     void ALLListLockUnitsClear(CUnitBase* u);
+    /// Drops every target reference any unit holds to one of `sorted` (ascending by address; effects
+    /// and friendly shots among them are left alone, as they are never targets).
+    void ALLListLockUnitsClear(std::vector<CUnitBase*> sorted);
     /// Empties the temporary lists, the 19 kind lists and the off list (units are not touched).
     void ALLListClear();
     /// Hit-tests the waiting god zaps against the friendly lists.

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace Verdania {
 namespace {
@@ -41,14 +42,14 @@ TEST_F(KindRegistry, EveryKeyHasItsListAndTheWorldStartsEmpty) {
     EXPECT_EQ(u.GetAllCount(), 0);
     // Columns: key, the list it must reach.
     std::pair<int, CUnitList*> keys[] = {
-        {20, u.mpSeedList},   {21, u.mpEggList},      {70, u.mpYoubunList},   {71, u.mpYoubunList},
-        {80, u.mpEffectList}, {120, u.mpTamaList},    {121, u.mpTamaList},    {130, u.mpTamaList},
-        {131, u.mpTamaList},  {132, u.mpTamaList},    {140, u.mpTamaList},    {296, u.mpTamaList},
-        {100, u.mpEnemyList}, {103, u.mpEnemyList},   {110, u.mpEnemyList},   {113, u.mpEnemyList},
-        {116, u.mpEnemyList}, {1000, u.mpEnemyList},  {30, u.mpTenList},      {31, u.mpTamatukuriList},
-        {32, u.mpThirteenList}, {33, u.mpZusiList},   {34, u.mpGamouList},    {35, u.mpTenRedList},
-        {40, u.mpHanaList},   {41, u.mpNawateList},   {42, u.mpKonohanaList}, {43, u.mpNGKList},
-        {44, u.mpKoboreguchiList}, {50, u.mpKareList}, {60, u.mpShitaiList}};
+        {20, u.mpSeedList},        {21, u.mpEggList},     {70, u.mpYoubunList},   {71, u.mpYoubunList},
+        {80, u.mpEffectList},      {120, u.mpTamaList},   {121, u.mpTamaList},    {130, u.mpTamaList},
+        {131, u.mpTamaList},       {132, u.mpTamaList},   {140, u.mpTamaList},    {296, u.mpTamaList},
+        {100, u.mpEnemyList},      {103, u.mpEnemyList},  {110, u.mpEnemyList},   {113, u.mpEnemyList},
+        {116, u.mpEnemyList},      {1000, u.mpEnemyList}, {30, u.mpTenList},      {31, u.mpTamatukuriList},
+        {32, u.mpThirteenList},    {33, u.mpZusiList},    {34, u.mpGamouList},    {35, u.mpTenRedList},
+        {40, u.mpHanaList},        {41, u.mpNawateList},  {42, u.mpKonohanaList}, {43, u.mpNGKList},
+        {44, u.mpKoboreguchiList}, {50, u.mpKareList},    {60, u.mpShitaiList}};
     for (const auto& [key, list] : keys) {
         ASSERT_NE(list, nullptr) << key;
         ASSERT_EQ(u.mKindListMap.count(key), 1u) << key;
@@ -63,8 +64,8 @@ TEST_F(KindRegistry, FactoryBuildsOnlyPlantsAnimalsAndMachines) {
         EXPECT_EQ(factory->CreateUnit(kind, 0, 10, 10), nullptr) << kind;
     }
     // Columns: kind built, species row, the kind the unit reports.
-    for (int kind : {30, 31, 32, 33, 34, 35, 40, 41, 42, 43, 44, 100, 101, 102, 103, 110, 111, 112, 113, 114,
-                     115, 116}) {
+    for (int kind : {30,  31,  32,  33,  34,  35,  40,  41,  42,  43,  44,
+                     100, 101, 102, 103, 110, 111, 112, 113, 114, 115, 116}) {
         CUnitBase* unit = factory->CreateUnit(kind, kind < 100 ? 0 : 7, 100, 200);
         ASSERT_NE(unit, nullptr) << kind;
         EXPECT_EQ(unit->miKindOne, kind);
@@ -112,6 +113,41 @@ TEST_F(WorldRemoval, ARetiredUnitIsGoneBeforeTheNextStepAndNoOneStillPointsAtIt)
     EXPECT_EQ(food->mpFeedTarget, nullptr);
     StepTicks(3);
     EXPECT_EQ(hunter->miSteps, 5);
+}
+
+TEST_F(WorldRemoval, UnitsDyingTogetherLeaveTheirListsAndTheWorldLayerWhileTheRestKeepTheirOrder) {
+    BuildWorld("", "");
+    CUtil& u = util();
+    auto dieAtOnce = [](ProbeUnit& self) { self.Retire(); };
+    std::vector<ProbeUnit*> dots;
+    for (int i = 0; i < 5; ++i) {
+        dots.push_back(new ProbeUnit(30, i % 2 == 0 ? std::function<void(ProbeUnit&)>(dieAtOnce) : nullptr));
+        u.mpTenList->Add(dots.back());
+    }
+    ProbeUnit* machine = new ProbeUnit(110, dieAtOnce);
+    u.mpEnemyList->Add(machine);
+    // Two of the dying hold each other; the survivors hold the dying and each other.
+    dots[0]->mpFoodTarget = dots[2];
+    dots[2]->mpTekiTarget = machine;
+    machine->mpFoodTarget = dots[4];
+    dots[1]->mpFriendTarget = dots[3];
+    dots[1]->mpTekiTarget = machine;
+    dots[3]->mpFoodTarget = dots[4];
+    dots[3]->mpFeedTarget = dots[1];
+    const size_t layerBefore = world()->getChildrenCount();
+
+    StepTicks(1);
+    ASSERT_EQ(u.mpTenList->GetCount(), 2);
+    EXPECT_EQ(u.mpTenList->Get(0), dots[1]);
+    EXPECT_EQ(u.mpTenList->Get(1), dots[3]);
+    EXPECT_EQ(u.mpEnemyList->GetCount(), 0);
+    EXPECT_EQ(world()->getChildrenCount(), layerBefore - 4);
+    EXPECT_EQ(dots[1]->mpFriendTarget, dots[3]);
+    EXPECT_EQ(dots[1]->mpTekiTarget, nullptr);
+    EXPECT_EQ(dots[3]->mpFoodTarget, nullptr);
+    EXPECT_EQ(dots[3]->mpFeedTarget, dots[1]);
+    StepTicks(1);
+    EXPECT_EQ(dots[1]->miSteps, 2);
 }
 
 TEST_F(WorldRemoval, AUnitStillAliveWhenListedIsKeptAndUnlisted) {
