@@ -27,6 +27,8 @@ namespace {
 constexpr float kLoadingMinWidth = 147.0f;
 constexpr float kLoadingMaxWidth = 177.0f;
 constexpr float kLoadingStep = 10.0f;
+// UI strings 74-123 describe stages 1-50.
+constexpr int kStageTextBase = 73;
 
 } // namespace
 
@@ -70,6 +72,9 @@ void VerdaniaApp::update(float dt) {
                 CSaveData::HoldSaving(true);
                 mbProgressHeld = true;
             }
+            // The mission dialog shows the goal of the stage whose description the stage select
+            // left behind (stage + 73): leave it as a choice there would have.
+            getMyUtil()->SetTargetSelectNumber(miStartStage + kStageTextBase);
             StartMission(miStartStage);
             miAppState = kStateMission;
         }

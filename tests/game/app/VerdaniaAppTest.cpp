@@ -458,6 +458,8 @@ TEST_F(ScreenFlowTest, AStartStageAheadOfTheUnlockedOnesIsPlayedWithoutSavingWha
     ASSERT_NE(mission, nullptr);
     EXPECT_EQ(mission->GetNowStageNum(), 42);
     EXPECT_EQ(CSaveData::NowScene, 9);
+    EXPECT_EQ(getMyUtil()->GetTargetSelectNumber(), 42 + 73 + 50)
+        << "the mission dialog shows stage 42's goal";
 
     // Stage 42 is won by having one Dot; the player also discovers a species and gathers power.
     getMyUtil()->mbPaused = false;
