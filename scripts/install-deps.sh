@@ -10,6 +10,7 @@ PACKAGES=(
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
     libmp3lame-dev libmpg123-dev
     fonts-vlgothic
+    desktop-file-utils appstream
 )
 
 missing=()

@@ -16,6 +16,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace desktop {
 
@@ -39,6 +42,29 @@ public:
 private:
     TouchSink*& m_target;
 };
+
+namespace {
+// The folders the game's files are looked up in. A program of the build tree reads the build's
+// resources and the source tree's assets, then the installed data folder beside it (absent there).
+// An installed program (its data folder holds the species table) reads only its own data: the build
+// tree it was made in may since hold another version of the game, or be half rebuilt.
+std::vector<std::string> dataFolders() {
+    std::string installed;
+    if (char* base = SDL_GetBasePath()) {
+        installed = (std::filesystem::path(base) / VERDANIA_INSTALLED_DATA_DIR).lexically_normal().string();
+        SDL_free(base);
+    }
+    std::error_code error;
+    if (!installed.empty() && std::filesystem::is_regular_file(installed + "/data/char_para.dat", error)) {
+        return {installed};
+    }
+    std::vector<std::string> folders = {VERDANIA_RESOURCE_DIR, VERDANIA_ASSET_DIR};
+    if (!installed.empty()) {
+        folders.push_back(installed);
+    }
+    return folders;
+}
+} // namespace
 
 DesktopHost::DesktopHost(HostOptions options) : m_options(std::move(options)) {}
 
@@ -99,7 +125,7 @@ bool DesktopHost::open() {
     }
 
     eng::FileUtils* files = eng::FileUtils::getInstance();
-    files->setSearchPaths({VERDANIA_RESOURCE_DIR, VERDANIA_ASSET_DIR});
+    files->setSearchPaths(dataFolders());
 
     m_fonts = std::make_shared<FontLibrary>();
     eng::FontMetrics::setInstance(std::make_unique<SdlFontMetrics>(m_fonts));

@@ -2,6 +2,7 @@
 // generator draws from and the asset test checks the build output against.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -135,5 +136,10 @@ const std::vector<Picture>& pictures();
 
 /// The frame with this name, or null.
 const SheetFrame* findFrame(const std::string& name);
+
+/// The application icon's file name below icons/hicolor/NxN/apps/ (the desktop entry names it
+/// without ".png"), and the square sizes in pixels it is drawn at.
+inline constexpr const char* kIconFileName = "org.verdania.Verdania.png";
+inline constexpr std::array<int, 8> kIconSizes = {16, 24, 32, 48, 64, 128, 256, 512};
 
 } // namespace assetgen

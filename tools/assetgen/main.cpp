@@ -1,5 +1,6 @@
 // verdania-assetgen: draws every unit frame, packs the sprite-sheet pages and paints the screen
 // pictures into the resource folder the game searches, the same bytes on every run.
+#include "tools/assetgen/IconArt.h"
 #include "tools/assetgen/Manifest.h"
 #include "tools/assetgen/Paint.h"
 #include "tools/assetgen/PlistWriter.h"
@@ -229,6 +230,17 @@ int main(int argc, char** argv) {
         for (cairo_surface_t* s : set) {
             cairo_surface_destroy(s);
         }
+    }
+    // The icon the installed game shows in the desktop's menus, in the icon theme's folder layout.
+    for (const int size : kIconSizes) {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+        cairo_t* cr = cairo_create(s);
+        drawIcon(cr, size);
+        checkDrawing(cr, "the icon");
+        cairo_destroy(cr);
+        const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+        writePng(s, root / "icons" / "hicolor" / folder / "apps" / kIconFileName);
+        cairo_surface_destroy(s);
     }
     releaseFonts();
     if (!g_errors.empty()) {

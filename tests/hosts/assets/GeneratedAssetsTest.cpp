@@ -306,6 +306,7 @@ TEST(GeneratedAssets, ASecondRunWritesTheSameBytes) {
     }
     size_t expected = 2 * sheetPages().size(); // a texture and a property list per page
     expected += pictures().size() * imageSets().size();
+    expected += assetgen::kIconSizes.size(); // the application icon at each size
     EXPECT_EQ(files, expected);
 }
 
