@@ -3,8 +3,10 @@
 
 #include "engine/director/Director.h"
 #include "game/app/CRand48.h"
+#include "game/data/CharPara.h"
 #include "game/world/CUnitList.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -121,11 +123,22 @@ int CUtil::Rand() {
 }
 
 int CUtil::RandInterp(int n) {
-    int range = static_cast<int>(std::floor(static_cast<float>(n) / mfRandScale));
-    if (range < 1) {
-        range = 1;
+    // n near INT_MAX rounds up to 2^31 as a float, and a float beyond the int range has no int
+    // conversion: bound the quotient first, so a huge chance stays a rare one.
+    const float scaled = std::floor(static_cast<float>(n) / mfRandScale);
+    int range = 1;
+    if (scaled >= 2147483648.0f) {
+        range = INT_MAX;
+    } else if (scaled >= 1.0f) {
+        range = static_cast<int>(scaled);
     }
     return Rand() % range;
+}
+
+int CUtil::RandOffset(int range) {
+    const long long r = range > 0 ? range : 0;
+    const long long span = r > 0 ? 2 * r : 1;
+    return static_cast<int>(Rand() % span - r);
 }
 
 void CUtil::SeedRand(long seed) {
@@ -137,18 +150,7 @@ void CUtil::ResetRand() {
 }
 
 int CUtil::GetTypeAnimalTypeFromAnimalIndex(int ashu) {
-    // Columns: last species row of the family, family kind; rows run in family blocks from 0.
-    static constexpr int kFamilies[][2] = {{3, 30},  {5, 35},  {9, 31},  {13, 32}, {21, 33}, {29, 34},
-                                           {33, 40}, {37, 41}, {41, 42}, {45, 43}, {49, 44}};
-    if (ashu < 0) {
-        return -1;
-    }
-    for (const auto& family : kFamilies) {
-        if (ashu <= family[0]) {
-            return family[1];
-        }
-    }
-    return -1;
+    return CharPara::FamilyKindOfRow(ashu);
 }
 
 void CUtil::ReleaseAllLists() {

@@ -42,6 +42,9 @@ public:
     int Rand();
     /// Rand() modulo max(1, floor(n / mfRandScale)): 0 .. n-1 for n >= 1, and 0 for n <= 1.
     int RandInterp(int n);
+    /// A scatter offset in -range .. range-1 from one Rand() (0 for a range <= 0); worked in 64 bits
+    /// so that no range can overflow the span.
+    int RandOffset(int range);
     /// Restarts the shared generator from a seed (the simulator and tests; the game never seeds).
     static void SeedRand(long seed);
     /// Restarts the shared generator's unseeded default sequence.

@@ -21,7 +21,13 @@ void Korvel_SpriteAnimation_State::Update(float dt) {
     }
     const int last = mpAnimation->GetFrameCount() - 1;
     float rest = mfTime;
-    while (rest > 0.0f) {
+    for (int steps = 0; rest > 0.0f; ++steps) {
+        // A step of absurd length (a creature whose speed drives its walk) would step through
+        // frames for ever: after a bounded number the time left over is dropped.
+        if (steps == kMaxFrameStepsPerUpdate) {
+            mfTime = 0.0f;
+            break;
+        }
         // A held (non-looping) animation alternates between the last index and the one past it;
         // if the last frame lasts no time that alternation would never consume anything.
         if (!mpAnimation->mbLoop && miFrame >= last && mpAnimation->GetTime(last) <= 0.0f) {

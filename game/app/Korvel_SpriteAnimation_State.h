@@ -11,7 +11,11 @@ public:
     void ChangeAnimation(Korvel_SpriteAnimation* anim);
     /// Plays anim from the current frame index and time (for a variant of the same length).
     void SwitchAnimation(Korvel_SpriteAnimation* anim);
-    /// Advances by dt ticks, possibly over several frames; without an animation only time grows.
+    /// Most frames one Update() steps over; time beyond them is dropped.
+    static constexpr int kMaxFrameStepsPerUpdate = 64;
+
+    /// Advances by dt ticks, possibly over several frames (at most kMaxFrameStepsPerUpdate; the time
+    /// left after them is dropped); without an animation only time grows.
     void Update(float dt);
     /// Total time of the animation being played, 0 without one.
     float GetTotalAnimationTime() const;

@@ -2,10 +2,11 @@
 #include "game/data/CDataLine.h"
 
 #include <algorithm>
-#include <cstddef>
+#include <cfloat>
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstddef>
 #include <cstdlib>
 
 namespace Verdania {
@@ -35,8 +36,8 @@ CDataLine::Result CDataLine::Scan(std::string_view line, std::string_view patter
             ++pos;
         }
         if (pos >= line.size()) {
-            result.mReason = "only " + std::to_string(field) + " of " + std::to_string(pattern.size()) +
-                             " values";
+            result.mReason =
+                "only " + std::to_string(field) + " of " + std::to_string(pattern.size()) + " values";
             return result;
         }
         const char* begin = line.data() + pos;
@@ -46,7 +47,8 @@ CDataLine::Result CDataLine::Scan(std::string_view line, std::string_view patter
             const char* digits = (*begin == '+') ? begin + 1 : begin;
             long long value = 0;
             auto [next, ec] = std::from_chars(digits, end, value);
-            if (ec == std::errc::result_out_of_range || (ec == std::errc() && (value < INT_MIN || value > INT_MAX))) {
+            if (ec == std::errc::result_out_of_range ||
+                (ec == std::errc() && (value < INT_MIN || value > INT_MAX))) {
                 result.mReason = "value " + std::to_string(field + 1) + " " +
                                  Quote(std::string_view(begin, static_cast<size_t>(next - begin))) +
                                  " is beyond the int range";
@@ -66,7 +68,16 @@ CDataLine::Result CDataLine::Scan(std::string_view line, std::string_view patter
             char* stop = nullptr;
             double value = std::strtod(token.c_str(), &stop);
             if (stop == token.c_str() || !std::isfinite(value)) {
-                result.mReason = "value " + std::to_string(field + 1) + " " + Quote(token) + " is not a number";
+                result.mReason =
+                    "value " + std::to_string(field + 1) + " " + Quote(token) + " is not a number";
+                return result;
+            }
+            // Decimal fields are kept as floats, and a double beyond the float range has no float.
+            if (std::fabs(value) > static_cast<double>(FLT_MAX)) {
+                result.mReason =
+                    "value " + std::to_string(field + 1) + " " +
+                    Quote(std::string_view(token.c_str(), static_cast<size_t>(stop - token.c_str()))) +
+                    " is beyond the decimal range";
                 return result;
             }
             out[field] = value;
@@ -79,11 +90,10 @@ CDataLine::Result CDataLine::Scan(std::string_view line, std::string_view patter
         if (pos < line.size() && line[pos] == ',') {
             ++pos;
         } else if (field + 1 < pattern.size()) {
-            result.mReason = pos < line.size()
-                                 ? "value " + std::to_string(field + 1) + " is followed by " +
-                                       Quote(line.substr(pos)) + " instead of a comma"
-                                 : "only " + std::to_string(field + 1) + " of " +
-                                       std::to_string(pattern.size()) + " values";
+            result.mReason = pos < line.size() ? "value " + std::to_string(field + 1) + " is followed by " +
+                                                     Quote(line.substr(pos)) + " instead of a comma"
+                                               : "only " + std::to_string(field + 1) + " of " +
+                                                     std::to_string(pattern.size()) + " values";
             return result;
         }
     }

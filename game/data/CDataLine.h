@@ -19,7 +19,8 @@ public:
     /// Scans `line` against `pattern`, one letter per field: 'i' an int, 'f' a decimal. Every field
     /// is a number followed by a comma (the comma after the last one may be missing). Values go to
     /// `out` in order, as doubles; fields after the first one that fails are left untouched. An int
-    /// outside the int range, a decimal in an int field or a non-number stops the scan there.
+    /// outside the int range, a decimal beyond the float range, a decimal in an int field or a non-number
+    /// stops the scan there.
     static Result Scan(std::string_view line, std::string_view pattern, double* out);
 
     /// Splits text into lines at '\n', dropping a trailing '\r'. Each kept line carries its 1-based

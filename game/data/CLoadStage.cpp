@@ -68,6 +68,31 @@ int WorldY(double fileY, bool absolute) {
     return static_cast<int>(std::clamp<long long>(y, INT_MIN, INT_MAX));
 }
 
+// Positions in the files stay within this distance of the play field's origin: far enough for any
+// entry from off screen, near enough that no distance or square the units work out can overflow.
+constexpr int kPositionLimit = 2000;
+
+bool IsMachineKind(int kind) {
+    return (kind >= 100 && kind <= 103) || (kind >= 110 && kind <= 116);
+}
+
+bool IsStartingKind(int kind) {
+    return (kind >= 30 && kind <= 35) || (kind >= 40 && kind <= 44);
+}
+
+// Clamps one value of an entry into lo..hi, logging the field when it had to move.
+int Confine(double value, int lo, int hi, const char* field, const std::string& fileName, int lineNumber,
+            const char* what) {
+    const int v = static_cast<int>(value);
+    if (v >= lo && v <= hi) {
+        return v;
+    }
+    const int used = v < lo ? lo : hi;
+    eng::log("%s:%d: %s %s %d is %s %d; using %d", fileName.c_str(), lineNumber, what, field, v,
+             v < lo ? "below" : "above", used, used);
+    return used;
+}
+
 } // namespace
 
 CLoadStage* CLoadStage::create() {
@@ -110,13 +135,25 @@ void CLoadStage::LoadEnemyDataFromText(std::string_view text, const std::string&
         CDataLine::Result scan = CDataLine::Scan(line.mText, "iiii", v);
         if (scan.miCount < 4) {
             // A half-read entry would spawn a machine at a guessed time or place: keep none.
-            eng::log("%s:%d: schedule entry %s; skipped", fileName.c_str(), line.miNumber, scan.mReason.c_str());
+            eng::log("%s:%d: schedule entry %s; skipped", fileName.c_str(), line.miNumber,
+                     scan.mReason.c_str());
             continue;
         }
-        mpEnemyTime.push_back(static_cast<int>(v[0]));
-        mpEnemyX.push_back(static_cast<int>(v[1]));
-        mpEnemyY.push_back(WorldY(v[2], false));
-        mpEnemyKind.push_back(static_cast<int>(v[3]));
+        const int kind = static_cast<int>(v[3]);
+        if (!IsMachineKind(kind) && kind != kWarningKind) {
+            // Only machines are removed from the machine list; anything else created there would
+            // stay behind when it dies and die again every tick.
+            eng::log("%s:%d: schedule entry kind %d is %s; skipped", fileName.c_str(), line.miNumber, kind,
+                     IsStartingKind(kind) ? "a plant or an animal, not a machine" : "unknown");
+            continue;
+        }
+        const char* what = "schedule entry";
+        mpEnemyTime.push_back(Confine(v[0], 0, INT_MAX, "time", fileName, line.miNumber, what));
+        mpEnemyX.push_back(
+            Confine(v[1], -kPositionLimit, kPositionLimit, "x", fileName, line.miNumber, what));
+        mpEnemyY.push_back(WorldY(
+            Confine(v[2], -kPositionLimit, kPositionLimit, "y", fileName, line.miNumber, what), false));
+        mpEnemyKind.push_back(kind);
         mpEnemySpawned.push_back(0);
     }
     miEnemyCount = static_cast<int>(mpEnemyTime.size());
@@ -133,12 +170,21 @@ void CLoadStage::LoadInitialPositionDataFromText(std::string_view text, const st
         double v[3] = {};
         CDataLine::Result scan = CDataLine::Scan(line.mText, "iii", v);
         if (scan.miCount < 3) {
-            eng::log("%s:%d: starting unit %s; skipped", fileName.c_str(), line.miNumber, scan.mReason.c_str());
+            eng::log("%s:%d: starting unit %s; skipped", fileName.c_str(), line.miNumber,
+                     scan.mReason.c_str());
             continue;
         }
-        mpInitX.push_back(static_cast<int>(v[0]));
-        mpInitY.push_back(WorldY(v[1], true));
-        mpInitKind.push_back(static_cast<int>(v[2]));
+        const int kind = static_cast<int>(v[2]);
+        if (!IsStartingKind(kind)) {
+            eng::log("%s:%d: starting unit kind %d is %s; skipped", fileName.c_str(), line.miNumber, kind,
+                     IsMachineKind(kind) || kind == kWarningKind ? "not a seed or an egg" : "unknown");
+            continue;
+        }
+        const char* what = "starting unit";
+        mpInitX.push_back(Confine(v[0], -kPositionLimit, kPositionLimit, "x", fileName, line.miNumber, what));
+        mpInitY.push_back(
+            WorldY(Confine(v[1], -kPositionLimit, kPositionLimit, "y", fileName, line.miNumber, what), true));
+        mpInitKind.push_back(kind);
     }
     miInitCount = static_cast<int>(mpInitX.size());
 }

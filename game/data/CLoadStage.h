@@ -29,21 +29,26 @@ public:
     /// Reads "stage/stage_s<N>.dat": a count line, then "x,y,kind," lines; y is stored as |600 - y|.
     void LoadInitialPositionData();
 
-    /// Parses the text of a schedule file; `fileName` names it in log lines. A bad count line or a
-    /// line with fewer than four values is logged and keeps no entry; a count beyond the lines
-    /// present keeps only the lines present.
+    /// Parses the text of a schedule file; `fileName` names it in log lines. A bad count line, a
+    /// line with fewer than four values or a kind that is neither a machine nor the warning is
+    /// logged and keeps no entry; a count beyond the lines present keeps only the lines present; a
+    /// negative time or a position beyond 2000 either way is logged and clamped.
     void LoadEnemyDataFromText(std::string_view text, const std::string& fileName);
-    /// Parses the text of an initial-position file, with the same rules for three values.
+    /// Parses the text of an initial-position file, with the same rules for three values; only
+    /// animal (egg) and plant (seed) kinds are kept.
     void LoadInitialPositionDataFromText(std::string_view text, const std::string& fileName);
+
+    /// The schedule kind that announces machines instead of creating one.
+    static constexpr int kWarningKind = 302;
 
     static inline int miStageNum = 0;
 
     int miEnemyCount = 0;
-    std::vector<int> mpEnemyTime;          ///< mission time (ticks) from which the entry is due
-    std::vector<int> mpEnemyX;             ///< world x
-    std::vector<int> mpEnemyY;             ///< world y, already converted
-    std::vector<int> mpEnemyKind;          ///< machine kind 100-103, 110-116, or 302 for a warning
-    std::vector<uint8_t> mpEnemySpawned;   ///< 0 until the world update has processed the entry
+    std::vector<int> mpEnemyTime;        ///< mission time (ticks) from which the entry is due
+    std::vector<int> mpEnemyX;           ///< world x
+    std::vector<int> mpEnemyY;           ///< world y, already converted
+    std::vector<int> mpEnemyKind;        ///< machine kind 100-103, 110-116, or 302 for a warning
+    std::vector<uint8_t> mpEnemySpawned; ///< 0 until the world update has processed the entry
 
     int miInitCount = 0;
     std::vector<int> mpInitX;    ///< world x

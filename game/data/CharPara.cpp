@@ -6,6 +6,7 @@
 #include "game/data/CDataLine.h"
 
 #include <climits>
+#include <cstdio>
 #include <memory>
 
 namespace Verdania {
@@ -45,14 +46,14 @@ constexpr int kColour[CharPara::kRowCount] = {
 };
 
 void Store(CharParaRecord& r, const double* v, int count) {
-    int* ints[] = {&r.miKind,       &r.miParentAshu,  &r.miPowerGround, &r.miAttackTicks, &r.miPowerAir,
-                   &r.miShotTicks,  &r.miEatGain,     &r.miEatTicks,    &r.miReach,       &r.miLife,
-                   &r.miLifeMax,    &r.miAgeTicks,    &r.miHungryBelow, &r.miFullAbove,   &r.miBreedAbove};
+    int* ints[] = {&r.miKind,      &r.miParentAshu, &r.miPowerGround, &r.miAttackTicks, &r.miPowerAir,
+                   &r.miShotTicks, &r.miEatGain,    &r.miEatTicks,    &r.miReach,       &r.miLife,
+                   &r.miLifeMax,   &r.miAgeTicks,   &r.miHungryBelow, &r.miFullAbove,   &r.miBreedAbove};
     float* floats[] = {&r.mfWalkSpeed, &r.mfFoodSpeed, &r.mfTekiSpeed, &r.mfStartScale, &r.mfGrowth};
     // Positions 30 and 31 are read and dropped.
-    int* tail[] = {&r.miBirthChance, &r.miSpacing,  &r.miBirthRange,    &r.miBreedCost, &r.miFoodRange,
-                   &r.miTekiRange,   &r.miBlueDrop, &r.miRedDrop,       &r.miMoriPowChance, nullptr,
-                   nullptr,          &r.miTimeOfDay, &r.miWeekday,      &r.miNeedMoriPow, &r.miChance};
+    int* tail[] = {&r.miBirthChance, &r.miSpacing,   &r.miBirthRange, &r.miBreedCost,     &r.miFoodRange,
+                   &r.miTekiRange,   &r.miBlueDrop,  &r.miRedDrop,    &r.miMoriPowChance, nullptr,
+                   nullptr,          &r.miTimeOfDay, &r.miWeekday,    &r.miNeedMoriPow,   &r.miChance};
     for (int i = 0; i < count; ++i) {
         if (i < 15) {
             *ints[i] = static_cast<int>(v[i]);
@@ -64,17 +65,101 @@ void Store(CharParaRecord& r, const double* v, int count) {
     }
 }
 
-// Fields that the units divide by or take a remainder of: a zero there would stop the game, so the
-// table never hands one out.
-struct Divisor {
-    int CharParaRecord::*mpField;
+// The range each number of a row must lie in for the units to live with it. The bounds are wide
+// enough for any tuning a player could want and keep out what would stall the game: a zero divisor,
+// a chance of one in zero (a birth every tick), a drop of millions of nutrients, a speed that
+// crosses the world in a tick, an offset whose double overflows.
+template <typename T> struct Range {
+    T CharParaRecord::*mpField;
     const char* mpName;
+    T mMin;
+    T mMax;
 };
-constexpr Divisor kDivisors[] = {
-    {&CharParaRecord::miAgeTicks, "ageing ticks"},   {&CharParaRecord::miChance, "appearance chance"},
-    {&CharParaRecord::miBirthRange, "birth range"},  {&CharParaRecord::miAttackTicks, "attack ticks"},
-    {&CharParaRecord::miShotTicks, "shot ticks"},
+constexpr int kTicksMax = 36000;    // ten game minutes
+constexpr int kAmountMax = 1000000; // life, damage and costs
+constexpr int kDistanceMax = 2000;  // pixels; the play field is 800 wide
+constexpr Range<int> kIntRanges[] = {
+    {&CharParaRecord::miParentAshu, "parent row", 0, CharPara::kRowCount - 1},
+    {&CharParaRecord::miPowerGround, "ground power", 0, kAmountMax},
+    {&CharParaRecord::miAttackTicks, "attack ticks", 1, kTicksMax},
+    {&CharParaRecord::miPowerAir, "air power", 0, kAmountMax},
+    {&CharParaRecord::miShotTicks, "shot ticks", 1, kTicksMax},
+    {&CharParaRecord::miEatGain, "bite gain", 0, kAmountMax},
+    {&CharParaRecord::miEatTicks, "bite ticks", 0, kTicksMax},
+    {&CharParaRecord::miReach, "reach", 0, kDistanceMax},
+    {&CharParaRecord::miLife, "life", 0, kAmountMax},
+    {&CharParaRecord::miLifeMax, "life cap", 0, kAmountMax},
+    {&CharParaRecord::miAgeTicks, "ageing ticks", 1, kAmountMax},
+    {&CharParaRecord::miHungryBelow, "hungry below", -kAmountMax, kAmountMax},
+    {&CharParaRecord::miFullAbove, "full above", -kAmountMax, kAmountMax},
+    {&CharParaRecord::miBreedAbove, "breed above", -kAmountMax, kAmountMax},
+    {&CharParaRecord::miBirthChance, "birth chance", 60, INT_MAX},
+    {&CharParaRecord::miSpacing, "spacing", 0, kDistanceMax},
+    {&CharParaRecord::miBirthRange, "birth range", 1, kDistanceMax},
+    {&CharParaRecord::miBreedCost, "breeding cost", 0, kAmountMax},
+    {&CharParaRecord::miFoodRange, "food range", 0, kDistanceMax},
+    {&CharParaRecord::miTekiRange, "machine range", 0, kDistanceMax},
+    {&CharParaRecord::miBlueDrop, "blue drop", 0, 100},
+    {&CharParaRecord::miRedDrop, "red drop", 0, 100},
+    {&CharParaRecord::miMoriPowChance, "forest power chance", 60, INT_MAX},
+    {&CharParaRecord::miTimeOfDay, "time of day", 0, 2},
+    {&CharParaRecord::miWeekday, "weekday", 0, 7},
+    {&CharParaRecord::miNeedMoriPow, "forest power needed", 0, INT_MAX},
+    {&CharParaRecord::miChance, "appearance chance", 1, INT_MAX},
 };
+
+constexpr float kSpeedMax = 50.0f; // pixels per tick
+constexpr Range<float> kFloatRanges[] = {
+    {&CharParaRecord::mfWalkSpeed, "walk speed", -kSpeedMax, kSpeedMax},
+    {&CharParaRecord::mfFoodSpeed, "food speed", -kSpeedMax, kSpeedMax},
+    {&CharParaRecord::mfTekiSpeed, "machine speed", -kSpeedMax, kSpeedMax},
+    {&CharParaRecord::mfStartScale, "start scale", 0.0f, 10.0f},
+    {&CharParaRecord::mfGrowth, "growth", 0.0f, 1.0f},
+};
+
+std::string Shown(int v) {
+    return std::to_string(v);
+}
+
+std::string Shown(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", static_cast<double>(v));
+    return text;
+}
+
+template <typename T, size_t N>
+void ConfineFields(CharParaRecord& r, const Range<T> (&ranges)[N], int ashu, const char* where) {
+    for (const Range<T>& f : ranges) {
+        T& v = r.*f.mpField;
+        if (v >= f.mMin && v <= f.mMax) {
+            continue;
+        }
+        const bool below = v < f.mMin;
+        const T used = below ? f.mMin : f.mMax;
+        if (where != nullptr) {
+            eng::log("%s: species row %d: %s %s is %s %s; using %s", where, ashu, f.mpName, Shown(v).c_str(),
+                     below ? "below" : "above", Shown(used).c_str(), Shown(used).c_str());
+        }
+        v = used;
+    }
+}
+
+// Brings every number of row `ashu` into its range. `where` names the file and line for the log, or
+// is null for a row that had no line (already reported as a whole), which is corrected quietly.
+void Confine(CharParaRecord& r, int ashu, const char* where) {
+    const int family = CharPara::FamilyKindOfRow(ashu);
+    if (r.miKind != family) {
+        // The kind decides which list a hatched egg or sprouted seed joins; another family's kind
+        // would put it in the wrong list, a machine's kind among the machines.
+        if (where != nullptr) {
+            eng::log("%s: species row %d: kind %d is not the row's family %d; using %d", where, ashu,
+                     r.miKind, family, family);
+        }
+        r.miKind = family;
+    }
+    ConfineFields(r, kIntRanges, ashu, where);
+    ConfineFields(r, kFloatRanges, ashu, where);
+}
 
 std::unique_ptr<CharPara>& Instance() {
     static std::unique_ptr<CharPara> instance;
@@ -106,23 +191,14 @@ void CharPara::LoadParamsFromText(std::string_view text, const std::string& file
             eng::log("%s:%d: species row %d: %s; the rest of the row keeps its values", fileName.c_str(),
                      line.miNumber, rows, scan.mReason.c_str());
         }
-        for (const Divisor& d : kDivisors) {
-            if (record.*d.mpField < 1) {
-                eng::log("%s:%d: species row %d: %s %d is below 1; using 1", fileName.c_str(), line.miNumber,
-                         rows, d.mpName, record.*d.mpField);
-                record.*d.mpField = 1;
-            }
-        }
+        const std::string where = fileName + ":" + std::to_string(line.miNumber);
+        Confine(record, rows, where.c_str());
     }
     if (rows < kRowCount) {
         eng::log("%s: only %d of %d species rows; rows %d-%d keep their values", fileName.c_str(), rows,
                  kRowCount, rows, kRowCount - 1);
         for (int r = rows; r < kRowCount; ++r) {
-            for (const Divisor& d : kDivisors) {
-                if (mRows[static_cast<size_t>(r)].*d.mpField < 1) {
-                    mRows[static_cast<size_t>(r)].*d.mpField = 1;
-                }
-            }
+            Confine(mRows[static_cast<size_t>(r)], r, nullptr);
         }
     } else if (lines.size() > static_cast<size_t>(kRowCount)) {
         eng::log("%s:%d: %zu lines after the 50th species row are ignored", fileName.c_str(),
@@ -145,12 +221,26 @@ void CharPara::LoadFilenames() {
     }
 }
 
+int CharPara::FamilyKindOfRow(int ashu) {
+    // Columns: last species row of the family, family kind.
+    static constexpr int kFamilies[][2] = {{3, 30},  {5, 35},  {9, 31},  {13, 32}, {21, 33}, {29, 34},
+                                           {33, 40}, {37, 41}, {41, 42}, {45, 43}, {49, 44}};
+    if (ashu < 0) {
+        return -1;
+    }
+    for (const auto& family : kFamilies) {
+        if (ashu <= family[0]) {
+            return family[1];
+        }
+    }
+    return -1;
+}
+
 const CharParaRecord& CharPara::GetRow(int ashu) const {
     static const CharParaRecord kNone = [] {
         CharParaRecord r;
-        for (const Divisor& d : kDivisors) {
-            r.*d.mpField = 1;
-        }
+        Confine(r, 0, nullptr);
+        r.miKind = 0;
         return r;
     }();
     if (ashu < 0 || ashu >= kRowCount) {

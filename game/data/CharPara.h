@@ -45,11 +45,11 @@ struct CharParaRecord {
     int miNeedMoriPow = 0;   ///< appearance: only while the forest power exceeds this
     int miChance = 0;        ///< appearance: drawn when Rand() % this is 0
 
-    int miSheet = 0;          ///< sprite sheet; frame names carry "0" and miSheet + 1
-    int miColour = 0;         ///< colour row in the frame grid
-    int miReachSq = 0;        ///< miReach squared
-    float mfFoodRangeSq = 0;  ///< miFoodRange squared
-    float mfSpacingSq = 0;    ///< miSpacing squared
+    int miSheet = 0;         ///< sprite sheet; frame names carry "0" and miSheet + 1
+    int miColour = 0;        ///< colour row in the frame grid
+    int miReachSq = 0;       ///< miReach squared
+    float mfFoodRangeSq = 0; ///< miFoodRange squared
+    float mfSpacingSq = 0;   ///< miSpacing squared
 };
 
 class CharPara {
@@ -66,10 +66,16 @@ public:
     void LoadParams();
     /// Parses the text of a species table (as LoadParams does with the file's text), then
     /// LoadFilenames(). `fileName` names the source in log lines. Rows without a line stay as they
-    /// were; a line that stops early keeps the rest of its row; each such line is logged once.
+    /// were; a line that stops early keeps the rest of its row; each such line is logged once. Every
+    /// number is then brought into the range the units can live with (a kind that is not the row's
+    /// family becomes the family's), with one log line per corrected field.
     void LoadParamsFromText(std::string_view text, const std::string& fileName);
     /// Applies the built-in sprite-sheet and colour-row table to all 50 rows.
     void LoadFilenames();
+
+    /// Family kind of species row `ashu` (30-35 animals, 40-44 plants; rows run in family blocks from
+    /// 0); -1 outside rows 0-49.
+    static int FamilyKindOfRow(int ashu);
 
     /// The record of species row `ashu`; a shared all-zero record for a row outside 0-49.
     const CharParaRecord& GetRow(int ashu) const;

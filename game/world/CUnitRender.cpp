@@ -311,7 +311,7 @@ void CUnitRender::SpawnEnemies() {
             continue;
         }
         stage.mpEnemySpawned[e] = 1;
-        if (stage.mpEnemyKind[e] == 302) {
+        if (stage.mpEnemyKind[e] == CLoadStage::kWarningKind) {
             util->mbWarningRequest = true;
             continue;
         }

@@ -488,11 +488,8 @@ void CUnitTen::LayEgg() {
     egg->miAlive = 1;
     egg->miKindOne = 21;
     egg->miKindTwo = row.miKind;
-    // A scatter range of 0 would divide by zero; such a row lays its eggs on the spot.
-    const int range = row.miBirthRange > 0 ? row.miBirthRange : 0;
-    const int span = range > 0 ? 2 * range : 1;
-    egg->mfX = mfX + static_cast<float>(util->Rand() % span - range);
-    egg->mfY = mfY + static_cast<float>(util->Rand() % span - range);
+    egg->mfX = mfX + static_cast<float>(util->RandOffset(row.miBirthRange));
+    egg->mfY = mfY + static_cast<float>(util->RandOffset(row.miBirthRange));
     egg->miCellW = miCellW;
     egg->miCellH = miCellH;
     egg->mDrawRect = mDrawRect;

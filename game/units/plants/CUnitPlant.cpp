@@ -120,11 +120,8 @@ void CUnitPlant::DropSeed() {
     if (miAliveCount <= 1000 || util->RandInterp(row.miBirthChance) != 0) {
         return;
     }
-    // A scatter range of 0 would divide by zero; such a row drops its seeds on the spot.
-    const int range = std::max(0, row.miBirthRange);
-    const int span = range > 0 ? 2 * range : 1;
-    const float x = mfX + static_cast<float>(util->Rand() % span - range);
-    const float y = mfY + static_cast<float>(util->Rand() % span - range);
+    const float x = mfX + static_cast<float>(util->RandOffset(row.miBirthRange));
+    const float y = mfY + static_cast<float>(util->RandOffset(row.miBirthRange));
     auto* seed = new CUnitSeed(miAshu, x, y);
     seed->mpAnimState->ChangeAnimation(Entry(1));
     DressSeed(seed);

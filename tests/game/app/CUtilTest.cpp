@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
@@ -164,6 +166,63 @@ TEST(SharedStateRandom, RandInterpStaysInRange) {
     }
     EXPECT_EQ(lowest, 0);
     EXPECT_EQ(highest, 99);
+    CUtil::ResetRand();
+}
+
+TEST(SharedStateRandom, RandInterpDrawsOnceAndHugeChancesStayRare) {
+    // Columns: n, the modulus the draw is taken by. Every n draws exactly one Rand(), so the sequence
+    // after it is the same whatever n was; n near INT_MAX rounds up to 2^31 as a float and must
+    // neither wrap to a negative modulus nor become a certain draw.
+    const struct {
+        int n;
+        int modulus;
+    } cases[] = {{-5, 1},
+                 {0, 1},
+                 {1, 1},
+                 {60, 60},
+                 {6000, 6000},
+                 {16777217, 16777216},
+                 {2147483520, 2147483520},
+                 {2147483600, INT_MAX},
+                 {INT_MAX, INT_MAX}};
+    CUtil util;
+    for (const auto& c : cases) {
+        CUtil::SeedRand(77);
+        std::vector<int> interp;
+        for (int i = 0; i < 50; ++i) {
+            interp.push_back(util.RandInterp(c.n));
+        }
+        const int after = util.Rand();
+        CUtil::SeedRand(77);
+        for (int i = 0; i < 50; ++i) {
+            ASSERT_EQ(interp[static_cast<size_t>(i)], util.Rand() % c.modulus)
+                << "n " << c.n << " draw " << i;
+        }
+        EXPECT_EQ(util.Rand(), after) << "n " << c.n;
+    }
+    CUtil::ResetRand();
+}
+
+TEST(SharedStateRandom, RandOffsetCoversTheSpanWithoutOverflow) {
+    CUtil util;
+    CUtil::SeedRand(9);
+    // Columns: range, lowest allowed, highest allowed.
+    const struct {
+        int range;
+        long long lo;
+        long long hi;
+    } cases[] = {{0, 0, 0},
+                 {-4, 0, 0},
+                 {3, -3, 2},
+                 {1 << 30, -(1LL << 30), (1LL << 30) - 1},
+                 {INT_MAX, -static_cast<long long>(INT_MAX), INT_MAX - 1LL}};
+    for (const auto& c : cases) {
+        for (int i = 0; i < 200; ++i) {
+            const int v = util.RandOffset(c.range);
+            ASSERT_GE(v, c.lo) << "range " << c.range;
+            ASSERT_LE(v, c.hi) << "range " << c.range;
+        }
+    }
     CUtil::ResetRand();
 }
 

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
 #include <vector>
 
 using Korvel_Lib::Korvel_SpriteAnimation;
@@ -175,4 +178,23 @@ TEST(SpriteAnimationPlayer, AnimationsThatCannotAdvanceDoNotHang) {
     none.Update(3.0f);
     EXPECT_EQ(none.miFrame, 0);
     EXPECT_FLOAT_EQ(none.GetTotalAnimationTime(), 0.0f);
+}
+
+TEST(SpriteAnimationPlayer, AStepOfAbsurdLengthEndsAndPlayingGoesOn) {
+    // Columns: the step, looping.
+    const std::pair<float, bool> cases[] = {{1e30f, true}, {1e30f, false}, {1e4f, true}, {INFINITY, true}};
+    for (const auto& [dt, loop] : cases) {
+        Korvel_SpriteAnimation anim = MakeFourFourFour(loop);
+        Korvel_SpriteAnimation_State state;
+        state.ChangeAnimation(&anim);
+        state.Update(dt);
+        EXPECT_LE(state.miFrame, anim.GetFrameCount()) << dt;
+        // The time beyond the bound is dropped, so ordinary ticks play on from the frame reached.
+        EXPECT_EQ(state.mfTime, 0.0f) << dt;
+        const int reached = state.miFrame;
+        for (int tick = 0; tick < 4; ++tick) {
+            state.Update(1.0f);
+        }
+        EXPECT_EQ(state.miFrame, loop ? anim.GetNextFrameNum(reached) : std::min(reached + 1, 3)) << dt;
+    }
 }

@@ -40,14 +40,14 @@ struct BadStage {
 
 TEST(StageFileLines, CountsAndLinesThatDoNotFit) {
     const BadStage cases[] = {
-        {"5\n1,2,3,\n4,5,6,\n", 2, "s.dat:1: the count 5 exceeds the 2 entry lines present"},
-        {"2000000000\n1,2,3,\n", 1, "the count 2000000000 exceeds the 1 entry lines present"},
-        {"99999999999999\n1,2,3,\n", 0, "s.dat:1: the count line value 1 \"99999999999999\" is beyond"},
-        {"-3\n1,2,3,\n", 0, "s.dat:1: the count -3 is negative"},
-        {"three\n1,2,3,\n", 0, "s.dat:1: the count line value 1 \"three\" is not a number"},
-        {"2\n1,2,\n4,5,6,\n", 1, "s.dat:2: starting unit only 2 of 3 values; skipped"},
-        {"2\n\n1,2,3,\n\n4,x,6,\n", 1, "s.dat:5: starting unit value 2 \"x,6,\" is not a number"},
-        {"1\n1,2,3,\n4,5,6,\n", 1, "s.dat:3: 1 lines after the 1 counted entries are ignored"},
+        {"5\n1,2,30,\n4,5,40,\n", 2, "s.dat:1: the count 5 exceeds the 2 entry lines present"},
+        {"2000000000\n1,2,30,\n", 1, "the count 2000000000 exceeds the 1 entry lines present"},
+        {"99999999999999\n1,2,30,\n", 0, "s.dat:1: the count line value 1 \"99999999999999\" is beyond"},
+        {"-3\n1,2,30,\n", 0, "s.dat:1: the count -3 is negative"},
+        {"three\n1,2,30,\n", 0, "s.dat:1: the count line value 1 \"three\" is not a number"},
+        {"2\n1,2,\n4,5,40,\n", 1, "s.dat:2: starting unit only 2 of 3 values; skipped"},
+        {"2\n\n1,2,30,\n\n4,x,40,\n", 1, "s.dat:5: starting unit value 2 \"x,40,\" is not a number"},
+        {"1\n1,2,30,\n4,5,40,\n", 1, "s.dat:3: 1 lines after the 1 counted entries are ignored"},
         {"0\n", 0, ""},
         {"", 0, ""},
     };
@@ -60,9 +60,81 @@ TEST(StageFileLines, CountsAndLinesThatDoNotFit) {
         if (c.mpLog[0] == '\0') {
             EXPECT_TRUE(log.lines().empty()) << c.mpText;
         } else {
-            EXPECT_TRUE(log.contains(c.mpLog)) << c.mpText << " logged: " << (log.lines().empty() ? "" : log.lines()[0]);
+            EXPECT_TRUE(log.contains(c.mpLog))
+                << c.mpText << " logged: " << (log.lines().empty() ? "" : log.lines()[0]);
         }
     }
+}
+
+// Columns: schedule file text, kinds kept, times kept, x kept, y kept (world), the log text.
+struct ScheduleCase {
+    const char* mpText;
+    std::vector<int> mvKinds;
+    std::vector<int> mvTimes;
+    std::vector<int> mvX;
+    std::vector<int> mvY;
+    const char* mpLog;
+};
+
+TEST(StageFileLines, ScheduleKeepsOnlyMachinesAndTheWarningWithinTheField) {
+    const ScheduleCase cases[] = {
+        // A plant among the machines would never leave the machine list.
+        {"2\n0,480,300,40,\n60,1,2,100,\n",
+         {100},
+         {60},
+         {1},
+         {598},
+         "s.dat:2: schedule entry kind 40 is a plant or an animal, not a machine; skipped"},
+        {"2\n0,480,300,30,\n60,1,2,302,\n",
+         {302},
+         {60},
+         {1},
+         {598},
+         "s.dat:2: schedule entry kind 30 is a plant or an animal, not a machine; skipped"},
+        {"2\n0,480,300,999,\n60,1,2,116,\n",
+         {116},
+         {60},
+         {1},
+         {598},
+         "s.dat:2: schedule entry kind 999 is unknown; skipped"},
+        {"1\n0,1,2,104,\n", {}, {}, {}, {}, "s.dat:2: schedule entry kind 104 is unknown; skipped"},
+        {"1\n-50,1,2,100,\n", {100}, {0}, {1}, {598}, "s.dat:2: schedule entry time -50 is below 0; using 0"},
+        {"1\n5,2000000000,2,100,\n",
+         {100},
+         {5},
+         {2000},
+         {598},
+         "s.dat:2: schedule entry x 2000000000 is above 2000; using 2000"},
+        {"1\n5,1,-2000000000,100,\n",
+         {100},
+         {5},
+         {1},
+         {2600},
+         "s.dat:2: schedule entry y -2000000000 is below -2000; using -2000"},
+    };
+    for (const ScheduleCase& c : cases) {
+        CLoadStage stage;
+        eng::LogCapture log;
+        stage.LoadEnemyDataFromText(c.mpText, "s.dat");
+        EXPECT_EQ(stage.mpEnemyKind, c.mvKinds) << c.mpText;
+        EXPECT_EQ(stage.mpEnemyTime, c.mvTimes) << c.mpText;
+        EXPECT_EQ(stage.mpEnemyX, c.mvX) << c.mpText;
+        EXPECT_EQ(stage.mpEnemyY, c.mvY) << c.mpText;
+        EXPECT_EQ(stage.miEnemyCount, static_cast<int>(c.mvKinds.size())) << c.mpText;
+        EXPECT_EQ(stage.mpEnemySpawned.size(), c.mvKinds.size()) << c.mpText;
+        EXPECT_TRUE(log.contains(c.mpLog)) << c.mpText;
+    }
+}
+
+TEST(StageFileLines, StartingUnitsAreSeedsAndEggsOnly) {
+    CLoadStage stage;
+    eng::LogCapture log;
+    stage.LoadInitialPositionDataFromText("4\n1,2,100,\n3,4,7,\n5,6,44,\n9000,6,35,\n", "i.dat");
+    EXPECT_EQ(stage.mpInitKind, (std::vector<int>{44, 35}));
+    EXPECT_EQ(stage.mpInitX, (std::vector<int>{5, 2000}));
+    EXPECT_TRUE(log.contains("i.dat:2: starting unit kind 100 is not a seed or an egg; skipped"));
+    EXPECT_TRUE(log.contains("i.dat:3: starting unit kind 7 is unknown; skipped"));
+    EXPECT_TRUE(log.contains("i.dat:5: starting unit x 9000 is above 2000; using 2000"));
 }
 
 TEST(StageFileLines, ShortScheduleLineSpawnsNothing) {
