@@ -43,7 +43,7 @@ bool CCreditOverlay::init() {
 }
 
 void CCreditOverlay::Prepare() {
-    const std::string suffix = CMenuParts::HelpSuffix(UIStringTable::Get_UILanguage());
+    const std::string suffix = CMenuParts::LanguageSuffix(UIStringTable::Get_UILanguage());
     mpTexture = CMenuParts::LoadTexture("image/Language" + suffix + "/CREDITS.png");
     const CUtil* util = getMyUtil();
     mRectA = eng::Rect(0, 0, 960, kWindowHeight);

@@ -11,7 +11,7 @@ CEndingOverlay* CEndingOverlay::create() {
 }
 
 void CEndingOverlay::Prepare() {
-    mSuffix = CMenuParts::StorySuffix(UIStringTable::Get_UILanguage());
+    mSuffix = CMenuParts::LanguageSuffix(UIStringTable::Get_UILanguage());
     ShowPage();
 }
 

@@ -19,7 +19,7 @@ bool CHelpOverlay::init() {
 }
 
 void CHelpOverlay::Prepare() {
-    mSuffix = CMenuParts::HelpSuffix(UIStringTable::Get_UILanguage());
+    mSuffix = CMenuParts::LanguageSuffix(UIStringTable::Get_UILanguage());
     ShowPage();
 }
 

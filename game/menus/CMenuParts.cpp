@@ -88,11 +88,7 @@ void CMenuParts::KeepMenuMusic() {
     }
 }
 
-std::string CMenuParts::HelpSuffix(int language) {
-    return language == 1 ? "_en" : "_jp";
-}
-
-std::string CMenuParts::StorySuffix(int language) {
+std::string CMenuParts::LanguageSuffix(int language) {
     switch (language) {
     case 0:
         return "_jp";

@@ -52,12 +52,9 @@ public:
     /// Plays the title music unless it or track 8 is already playing (track 8 carries on from the
     /// title through the menus).
     static void KeepMenuMusic();
-    /// "_en" for UI language 1, "_jp" for every other one: the help and credits pictures exist in
-    /// those two sets only.
-    static std::string HelpSuffix(int language);
-    /// "_jp" for UI language 0, "_en" for 1 and "" for any other: the story pictures have a third,
-    /// language-less set.
-    static std::string StorySuffix(int language);
+    /// The language part of the names of pictures with words: "_jp" for UI language 0, "_en" for 1
+    /// and "" for French, whose pictures carry no language part ("image/Language/help01.png").
+    static std::string LanguageSuffix(int language);
 };
 
 } // namespace Verdania

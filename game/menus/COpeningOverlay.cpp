@@ -11,7 +11,7 @@ COpeningOverlay* COpeningOverlay::create() {
 }
 
 void COpeningOverlay::Prepare() {
-    mSuffix = CMenuParts::StorySuffix(UIStringTable::Get_UILanguage());
+    mSuffix = CMenuParts::LanguageSuffix(UIStringTable::Get_UILanguage());
     ShowPage();
 }
 

@@ -20,6 +20,8 @@
 #include "game/menus/CHelpOverlay.h"
 #include "game/menus/CMenuParts.h"
 
+#include <algorithm>
+
 namespace Verdania {
 
 namespace {
@@ -27,10 +29,12 @@ namespace {
 constexpr const char* kTitlePicture = "image/Language_jp/title_jp.png";
 constexpr const char* kBannerJapanese = "image/Language_jp/titlebanner_jp.png";
 constexpr const char* kBannerEnglish = "image/Language_en/titlebanner_en.png";
+constexpr const char* kBannerFrench = "image/Language/titlebanner.png";
 constexpr const char* kLanguageIcon = "image/change_icon.png";
 const eng::Rect kBannerRect(0, 0, 652, 145);
+const eng::Rect kIconWhileEnglish(0, 0, 198, 64);
 const eng::Rect kIconWhileJapanese(0, 64, 198, 64);
-const eng::Rect kIconOtherwise(0, 0, 198, 64);
+const eng::Rect kIconWhileFrench(0, 128, 198, 64);
 constexpr float kFadeSeconds = 0.4f;
 constexpr float kPressSeconds = 0.1f;
 constexpr int kMusicFrames = 60;
@@ -38,6 +42,14 @@ constexpr int kOverlayZ = 100;
 constexpr int kFaderZ = 10;
 constexpr int kCornerSound = 14;
 constexpr int kCornerDoneSound = 29;
+
+const char* BannerFor(int language) {
+    return language == 0 ? kBannerJapanese : language == 1 ? kBannerEnglish : kBannerFrench;
+}
+
+const eng::Rect& IconFor(int language) {
+    return language == 0 ? kIconWhileJapanese : language == 1 ? kIconWhileEnglish : kIconWhileFrench;
+}
 
 } // namespace
 
@@ -71,8 +83,7 @@ void CTitleScene::Prepare() {
     addChild(mpTitlePicture, 0);
     const eng::Rect picture = mpTitlePicture->getBoundingBox();
 
-    mpBanner = CMenuParts::PictureSprite(
-        CMenuParts::LoadTexture(language == 1 ? kBannerEnglish : kBannerJapanese), kBannerRect);
+    mpBanner = CMenuParts::PictureSprite(CMenuParts::LoadTexture(BannerFor(language)), kBannerRect);
     eng::MenuItemSprite* banner =
         eng::MenuItemSprite::create(mpBanner, nullptr, [this](eng::Ref*) { CallBackMusic(); });
     mpBannerMenu = eng::Menu::createWithArray({banner});
@@ -106,8 +117,7 @@ void CTitleScene::Prepare() {
     mpButtonMenu->setPosition(0.0f, mpBand->getContentSize().height / 2.0f);
     mpBand->addChild(mpButtonMenu);
 
-    mpLanguageIcon = CMenuParts::PictureSprite(CMenuParts::LoadTexture(kLanguageIcon),
-                                               language == 0 ? kIconWhileJapanese : kIconOtherwise);
+    mpLanguageIcon = CMenuParts::PictureSprite(CMenuParts::LoadTexture(kLanguageIcon), IconFor(language));
     eng::MenuItemSprite* languageButton = eng::MenuItemSprite::create(mpLanguageIcon, nullptr, press);
     languageButton->setTag(kLanguageTag);
     mpLanguageMenu = eng::Menu::createWithArray({languageButton});
@@ -209,7 +219,9 @@ void CTitleScene::CallBackMusic() {
 }
 
 void CTitleScene::CallBackLanguage() {
-    const int language = UIStringTable::Get_UILanguage() != 0 ? 0 : 1;
+    // Japanese, English, French and round again: every language the texts exist in is one press away
+    // from the one before it.
+    const int language = (std::clamp(UIStringTable::Get_UILanguage(), 0, 2) + 1) % 3;
     UIStringTable::Set_UILanguage(language);
     CSaveData::SetLanguage(language);
     // The choice is written at once: the title saves nothing else, and a player who quits from here
@@ -221,9 +233,8 @@ void CTitleScene::CallBackLanguage() {
 
 void CTitleScene::ShowLanguage() {
     const int language = UIStringTable::Get_UILanguage();
-    CMenuParts::ShowPicture(
-        mpBanner, CMenuParts::LoadTexture(language == 1 ? kBannerEnglish : kBannerJapanese), kBannerRect);
-    CMenuParts::ShowPicture(mpLanguageIcon, nullptr, language == 0 ? kIconWhileJapanese : kIconOtherwise);
+    CMenuParts::ShowPicture(mpBanner, CMenuParts::LoadTexture(BannerFor(language)), kBannerRect);
+    CMenuParts::ShowPicture(mpLanguageIcon, nullptr, IconFor(language));
 }
 
 bool CTitleScene::CornerTouched(int corner, float x, float y) const {

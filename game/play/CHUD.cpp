@@ -108,7 +108,7 @@ std::string CHUD::FontFor(int language) {
 }
 
 std::string CHUD::ChartPicture(int language) {
-    const std::string s = CMenuParts::StorySuffix(language);
+    const std::string s = CMenuParts::LanguageSuffix(language);
     return "image/Language" + s + "/chart" + s + ".png";
 }
 

@@ -59,9 +59,12 @@ HostOptions HostOptions::parse(const std::vector<std::string>& args) {
         } else if (arg == "--size" && hasValue && parseSize(value, options.width, options.height)) {
             options.sizeGiven = true;
             ++i;
+        } else if (arg == "--language" && hasValue && (value == "ja" || value == "en" || value == "fr")) {
+            options.language = value == "ja" ? 0 : value == "en" ? 1 : 2;
+            ++i;
         } else {
             const bool known = arg == "--screenshot" || arg == "--frames" || arg == "--world" || arg == "--size" ||
-                               arg == "--stage";
+                               arg == "--stage" || arg == "--language";
             options.error = known ? (hasValue ? "bad value '" + value + "' for " + arg : arg + " needs a value")
                                   : "unknown option '" + arg + "'";
             return options;
@@ -90,6 +93,7 @@ std::string HostOptions::usage(const std::string& program) {
            "                     locked one: then nothing it earns is saved\n"
            "  --size WxH         the game's frame in pixels (default 1280x800); the window opens at it\n"
            "                     (without it, at the size and full screen state it had when last closed)\n"
+           "  --language ja|en|fr  the game's language for this run (the saved choice stays)\n"
            "  --fullscreen       start in fullscreen\n"
            "  --verbose          print the whole log on the terminal, not only its warnings (the log\n"
            "                     is always written to ~/.local/state/Verdania/Verdania/verdania.log)\n"

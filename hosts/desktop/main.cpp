@@ -3,6 +3,7 @@
 #include "game/app/AppDelegate.h"
 #include "game/app/CUtil.h"
 #include "game/app/VerdaniaApp.h"
+#include "game/data/CSaveData.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/DesktopLog.h"
 #include "hosts/desktop/DispatcherTouchSink.h"
@@ -40,6 +41,7 @@ int main(int argc, char** argv) {
         desktop::DispatcherTouchSink touches;
         host.setTouchSink(&touches);
         desktop::DesktopHost::AppCallbacks callbacks;
+        Verdania::CSaveData::SetSessionLanguage(options.language);
         const int stage = options.worldStage;
         const int startStage = options.startStage;
         callbacks.launch = [stage, startStage] {

@@ -352,17 +352,20 @@ std::vector<Picture> buildPictures() {
                     {{"banner", 0, 0, 652, 145}}, "jp"));
     p.push_back(pic("image/Language_en/titlebanner_en.png", 652, 145, "title-banner",
                     {{"banner", 0, 0, 652, 145}}, "en"));
-    p.push_back(pic("image/change_icon.png", 198, 128, "language-icon",
-                    {{"while English", 0, 0, 198, 64}, {"while Japanese", 0, 64, 198, 64}}));
+    p.push_back(pic("image/Language/titlebanner.png", 652, 145, "title-banner", {{"banner", 0, 0, 652, 145}}, "fr"));
+    p.push_back(pic("image/change_icon.png", 198, 192, "language-icon",
+                    {{"while English", 0, 0, 198, 64},
+                     {"while Japanese", 0, 64, 198, 64},
+                     {"while French", 0, 128, 198, 64}}));
 
-    // Pictures with words: Japanese and English sets, and the language-less names for any other
-    // language where the game asks for them (chart and story).
+    // Pictures with words: the Japanese and English sets carry a language part in their names, the
+    // French set has none.
     struct Lang {
         std::string folder, suffix, code;
     };
     const Lang langs[] = {{"image/Language_jp/", "_jp", "jp"},
                           {"image/Language_en/", "_en", "en"},
-                          {"image/Language/", "", ""}};
+                          {"image/Language/", "", "fr"}};
     for (const Lang& l : langs) {
         p.push_back(pic(l.folder + "chart" + l.suffix + ".png", 960, 544, "chart", {screen}, l.code));
         for (int page = 2; page <= 5; ++page) {
@@ -372,9 +375,6 @@ std::vector<Picture> buildPictures() {
         for (int page = 1; page <= 3; ++page) {
             p.push_back(pic(l.folder + "ending0" + std::to_string(page) + l.suffix + ".png", 960, 544,
                             "ending", {screen}, l.code, page));
-        }
-        if (l.code.empty()) {
-            continue; // help and credits always carry "_jp" or "_en"
         }
         for (int page = 1; page <= 5; ++page) {
             p.push_back(pic(l.folder + "help0" + std::to_string(page) + l.suffix + ".png", 960, 544, "help",

@@ -99,26 +99,32 @@ void titleBanner(cairo_t* cr, const Picture& p) {
         text(cr, "Verdania  ―  森の神さま", cx, 118, 24, {1, 1, 1}, Align::Centre, 2, hex(0x1a3a1a), true);
     } else {
         wordmark(cr, cx, 62, 84);
-        text(cr, "The little god of the forest", cx, 118, 24, {1, 1, 1}, Align::Centre, 2, hex(0x1a3a1a),
-             true);
+        text(cr, p.language == "fr" ? "Le petit dieu de la forêt" : "The little god of the forest", cx, 118, 24,
+             {1, 1, 1}, Align::Centre, 2, hex(0x1a3a1a), true);
     }
 }
 
 void languageIcon(cairo_t* cr, const Picture& p) {
-    // Each half names both languages with the current one lit: (0, 0) is shown while English is on,
-    // (0, 64) while Japanese is on; pressing switches.
-    for (int half = 0; half < 2; ++half) {
-        const bool english = half == 0;
-        const double y = half * 64;
+    // Each row names the three languages with the current one lit: (0, 0) is shown while English is
+    // on, (0, 64) while Japanese is, (0, 128) while French is; pressing moves to the next one.
+    const struct {
+        const char* name;
+        double x, size;
+    } names[] = {{"日本語", 38, 17}, {"English", 100, 15}, {"Français", 163, 14}};
+    const int litName[] = {1, 0, 2};
+    for (int row = 0; row < 3; ++row) {
+        const double y = row * 64;
         card(cr, 3, y + 4, p.width - 7, 56, 24, hex(0x2a5a3a), hex(0xd0f0c0));
-        const double lx = 56, rx = 146;
-        roundRect(cr, (english ? rx : lx) - 40, y + 12, 80, 40, 18);
-        setColour(cr, hex(0x9af060));
-        cairo_fill(cr);
-        text(cr, "日本語", lx, y + 32, 22, english ? hex(0xb0c8b0) : hex(0x1a3a1a), Align::Centre, 0, {},
-             true);
-        text(cr, "English", rx, y + 32, 20, english ? hex(0x1a3a1a) : hex(0xb0c8b0), Align::Centre, 0, {},
-             true);
+        for (int n = 0; n < 3; ++n) {
+            const bool lit = litName[row] == n;
+            if (lit) {
+                roundRect(cr, names[n].x - 31, y + 14, 62, 36, 16);
+                setColour(cr, hex(0x9af060));
+                cairo_fill(cr);
+            }
+            textFit(cr, names[n].name, names[n].x, y + 32, names[n].size, 56,
+                    lit ? hex(0x1a3a1a) : hex(0xb0c8b0), Align::Centre, 0, {}, true);
+        }
     }
 }
 

@@ -1,5 +1,5 @@
-// Pictures with words, in Japanese and English (and word-free for any other language): the food and
-// family chart, the five help pages, the credits roll and the opening and ending story pages.
+// Pictures with words, in Japanese, English and French: the food and family chart, the five help pages,
+// the credits roll and the opening and ending story pages.
 #include "tools/assetgen/ScreenArt.h"
 
 #include "tools/assetgen/UnitArt.h"
@@ -14,10 +14,11 @@ namespace {
 struct Words {
     const char* jp;
     const char* en;
+    const char* fr;
 };
 
 const char* pick(const Words& w, const std::string& language) {
-    return language == "jp" ? w.jp : w.en;
+    return language == "jp" ? w.jp : language == "fr" ? w.fr : w.en;
 }
 
 void caption(cairo_t* cr, const std::string& line, double w, double h) {
@@ -49,7 +50,7 @@ void chart(cairo_t* cr, const Picture& p) {
     cairo_stroke(cr);
     const bool words = !p.language.empty();
     if (words) {
-        text(cr, pick({"変化のチャート", "How seeds and eggs change"}, p.language), W / 2, 44, 30,
+        text(cr, pick({"変化のチャート", "How seeds and eggs change", "Comment changent graines et œufs"}, p.language), W / 2, 44, 30,
              hex(0x3a2a10), Align::Centre, 0, {}, true);
     }
     // Four chains: seeds by blue and by red food, eggs by blue and by red food. Columns: picture of
@@ -91,11 +92,12 @@ void chart(cairo_t* cr, const Picture& p) {
         }
     }
     if (words) {
-        text(cr, pick({"種", "Seeds"}, p.language), 84, 176, 30, hex(0x2a5a1a), Align::Centre, 0, {}, true);
-        text(cr, pick({"卵", "Eggs"}, p.language), 84, 382, 30, hex(0x7a3a1a), Align::Centre, 0, {}, true);
+        text(cr, pick({"種", "Seeds", "Graines"}, p.language), 84, 176, 30, hex(0x2a5a1a), Align::Centre, 0, {}, true);
+        text(cr, pick({"卵", "Eggs", "Œufs"}, p.language), 84, 382, 30, hex(0x7a3a1a), Align::Centre, 0, {}, true);
         text(cr,
              pick({"枯れた植物や亡きがらから出た養分が、近くの種や卵にしみこみます。",
-                   "Nutrients from withered plants and bodies soak into nearby seeds and eggs."},
+                   "Nutrients from withered plants and bodies soak into nearby seeds and eggs.",
+                   "Les nutriments des plantes fanées et des corps imprègnent graines et œufs voisins."},
                   p.language),
              W / 2, H - 36, 19, hex(0x3a2a10), Align::Centre);
     } else {
@@ -110,27 +112,40 @@ struct HelpPage {
 };
 
 const HelpPage kHelp[] = {
-    {{"森を育てよう", "Grow the forest"},
-     {{"種から植物が、卵から動物が生まれます。", "Plants grow from seeds, animals hatch from eggs."},
-      {"生き物が増えると「森の力」がたまり、", "Living things earn Forest Power,"},
-      {"めずらしい種類が生まれやすくなります。", "and more Forest Power brings rarer species."}}},
-    {{"タップで神の雷", "Tap to zap"},
-     {{"画面をタップすると、そこに雷が落ちます。", "Tap the field and lightning strikes there."},
-      {"増えすぎた生き物を減らして、", "Thin out whatever grows too many"},
-      {"森のバランスを整えましょう。", "and keep the forest in balance."}}},
-    {{"長押しでルーペ", "Hold for the loupe"},
-     {{"指を止めて長押しすると、ルーペが開きます。", "Hold your finger still to open the loupe."},
-      {"ねらった生き物を選んで指をはなすと、", "Pick a creature, lift your finger,"},
-      {"その生き物だけに雷を落とせます。", "and the lightning strikes just that one."}}},
-    {{"養分で変化する", "Nutrients change things"},
+    {{"森を育てよう", "Grow the forest", "Faites pousser la forêt"},
+     {{"種から植物が、卵から動物が生まれます。", "Plants grow from seeds, animals hatch from eggs.",
+       "Les plantes naissent des graines, les animaux des œufs."},
+      {"生き物が増えると「森の力」がたまり、", "Living things earn Forest Power,",
+       "Les êtres vivants font monter la Force de la forêt,"},
+      {"めずらしい種類が生まれやすくなります。", "and more Forest Power brings rarer species.",
+       "qui fait naître des espèces plus rares."}}},
+    {{"タップで神の雷", "Tap to zap", "Touchez pour foudroyer"},
+     {{"画面をタップすると、そこに雷が落ちます。", "Tap the field and lightning strikes there.",
+       "Touchez le terrain : la foudre y tombe."},
+      {"増えすぎた生き物を減らして、", "Thin out whatever grows too many", "Éclaircissez ce qui pousse en trop"},
+      {"森のバランスを整えましょう。", "and keep the forest in balance.", "et gardez la forêt en équilibre."}}},
+    {{"長押しでルーペ", "Hold for the loupe", "Maintenez pour la loupe"},
+     {{"指を止めて長押しすると、ルーペが開きます。", "Hold your finger still to open the loupe.",
+       "Gardez le doigt immobile : la loupe s'ouvre."},
+      {"ねらった生き物を選んで指をはなすと、", "Pick a creature, lift your finger,",
+       "Choisissez une créature, levez le doigt,"},
+      {"その生き物だけに雷を落とせます。", "and the lightning strikes just that one.",
+       "et la foudre ne frappe qu'elle."}}},
+    {{"養分で変化する", "Nutrients change things", "Les nutriments transforment"},
      {{"枯れた植物や亡きがらは、青と赤の養分になります。",
-       "Withered plants and bodies leave blue and red nutrients."},
-      {"養分を吸った種や卵は、別の種類に変わります。", "Seeds and eggs that soak them up change their kind."},
-      {"変化の道すじはチャートで確かめましょう。", "The chart shows every path."}}},
-    {{"機械から森を守ろう", "Defend the forest"},
-     {{"空の向こうから、機械たちが攻めてきます。", "Machines invade from beyond the sky."},
-      {"戦える生き物を育てて、迎え撃ちましょう。", "Breed creatures that fight back."},
-      {"神の雷は、機械にはききません。", "Your lightning cannot harm the machines."}}},
+       "Withered plants and bodies leave blue and red nutrients.",
+       "Plantes fanées et corps laissent des nutriments bleus et rouges."},
+      {"養分を吸った種や卵は、別の種類に変わります。", "Seeds and eggs that soak them up change their kind.",
+       "Graines et œufs qui les absorbent changent d'espèce."},
+      {"変化の道すじはチャートで確かめましょう。", "The chart shows every path.",
+       "Le tableau montre tous les chemins."}}},
+    {{"機械から森を守ろう", "Defend the forest", "Défendez la forêt"},
+     {{"空の向こうから、機械たちが攻めてきます。", "Machines invade from beyond the sky.",
+       "Des machines arrivent d'au-delà du ciel."},
+      {"戦える生き物を育てて、迎え撃ちましょう。", "Breed creatures that fight back.",
+       "Élevez des créatures qui se défendent."},
+      {"神の雷は、機械にはききません。", "Your lightning cannot harm the machines.",
+       "Votre foudre ne peut rien contre les machines."}}},
 };
 
 void helpIllustration(cairo_t* cr, int page, double cx, double cy) {
@@ -193,7 +208,7 @@ void help(cairo_t* cr, const Picture& p) {
     for (size_t i = 0; i < lines.size(); ++i) {
         text(cr, lines[i], 420, 220 + i * 60.0, size, hex(0x2a2a20), Align::Left);
     }
-    text(cr, pick({"タップで次へ", "Tap to continue"}, p.language), W - 70, H - 56, 18, hex(0x6a8a4a),
+    text(cr, pick({"タップで次へ", "Tap to continue", "Touchez pour continuer"}, p.language), W - 70, H - 56, 18, hex(0x6a8a4a),
          Align::Right);
 }
 
@@ -205,24 +220,23 @@ void credits(cairo_t* cr, const Picture& p) {
     for (int i = 0; i < 160; ++i) {
         glow(cr, s.range(0, W), s.range(0, H), s.range(2, 6), hex(0xd0ff90), s.range(0.2, 0.7));
     }
-    const bool jp = p.language == "jp";
     const struct {
         Words heading;
         std::vector<std::string> names;
     } sections[] = {
-        {{"ゲーム", "Game"}, {"Verdania"}},
-        {{"プログラム", "Programming"}, {"The Verdania team"}},
-        {{"グラフィック", "Graphics"}, {"Drawn at build time by verdania-assetgen", "with cairo"}},
-        {{"サウンドと音楽", "Sound and music"}, {"Synthesised at build time"}},
-        {{"フォント", "Font"}, {"VL PGothic", "(VL Gothic Font Family)"}},
-        {{"ライブラリ", "Libraries"},
+        {{"ゲーム", "Game", "Jeu"}, {"Verdania"}},
+        {{"プログラム", "Programming", "Programmation"}, {"The Verdania team"}},
+        {{"グラフィック", "Graphics", "Graphismes"}, {"Drawn at build time by verdania-assetgen", "with cairo"}},
+        {{"サウンドと音楽", "Sound and music", "Sons et musique"}, {"Synthesised at build time"}},
+        {{"フォント", "Font", "Police"}, {"VL PGothic", "(VL Gothic Font Family)"}},
+        {{"ライブラリ", "Libraries", "Bibliothèques"},
          {"SDL2, SDL2_image, SDL2_mixer, SDL2_ttf", "cairo, pugixml, stb", "GoogleTest, Google Benchmark"}},
-        {{"テスト", "Testing"}, {"Every seed, egg and machine"}},
+        {{"テスト", "Testing", "Tests"}, {"Every seed, egg and machine"}},
     };
     double y = 300;
     wordmark(cr, W / 2, 150, 96);
     for (const auto& sec : sections) {
-        text(cr, jp ? sec.heading.jp : sec.heading.en, W / 2, y, 30, hex(0x9af060), Align::Centre, 0, {},
+        text(cr, pick(sec.heading, p.language), W / 2, y, 30, hex(0x9af060), Align::Centre, 0, {},
              true);
         y += 52;
         for (const std::string& n : sec.names) {
@@ -234,7 +248,7 @@ void credits(cairo_t* cr, const Picture& p) {
     figure(cr, "ten01_07.png", W / 2 - 120, y + 40, 2.4);
     figure(cr, "tamatukuri01a_07.png", W / 2, y + 40, 2.0);
     figure(cr, "ten_r01_07.png", W / 2 + 120, y + 40, 2.4);
-    text(cr, pick({"遊んでくれてありがとう！", "Thank you for playing!"}, p.language), W / 2, y + 180, 34,
+    text(cr, pick({"遊んでくれてありがとう！", "Thank you for playing!", "Merci d'avoir joué !"}, p.language), W / 2, y + 180, 34,
          hex(0xfff080), Align::Centre, 0, {}, true);
 }
 
@@ -247,11 +261,14 @@ void opening(cairo_t* cr, const Picture& p) {
     const double W = p.width, H = p.height;
     const Words lines[] = {
         {"遠い森の奥で、小さな森の神さまが目を覚ましました。",
-         "Deep in a faraway forest, a little forest god woke up."},
-        {"種は芽を出し、卵からは生き物が生まれます。", "Seeds sprouted, and creatures hatched from eggs."},
+         "Deep in a faraway forest, a little forest god woke up.",
+         "Au fond d'une forêt lointaine, un petit dieu de la forêt s'éveilla."},
+        {"種は芽を出し、卵からは生き物が生まれます。", "Seeds sprouted, and creatures hatched from eggs.",
+         "Les graines germèrent et des créatures sortirent des œufs."},
         {"ところが、空の向こうから機械たちがやってきたのです。",
-         "But then machines came from beyond the sky."},
-        {"命を育てて、森を守りましょう！", "Raise life, and protect the forest!"},
+         "But then machines came from beyond the sky.", "Mais des machines vinrent d'au-delà du ciel."},
+        {"命を育てて、森を守りましょう！", "Raise life, and protect the forest!",
+         "Faites grandir la vie et protégez la forêt !"},
     };
     const int k = (p.page - 2) % 4;
     scene(cr, W, H, 50 + k, k == 0 || k == 2);
@@ -289,9 +306,11 @@ void opening(cairo_t* cr, const Picture& p) {
 void ending(cairo_t* cr, const Picture& p) {
     const double W = p.width, H = p.height;
     const Words lines[] = {
-        {"最後の塔が、音を立てて崩れ落ちました。", "The last tower came crashing down."},
-        {"森に、静けさが戻ってきました。", "Peace came back to the forest."},
-        {"ありがとう、小さな森の神さま。", "Thank you, little god of the forest."},
+        {"最後の塔が、音を立てて崩れ落ちました。", "The last tower came crashing down.",
+         "La dernière tour s'effondra dans un grand fracas."},
+        {"森に、静けさが戻ってきました。", "Peace came back to the forest.", "La paix revint dans la forêt."},
+        {"ありがとう、小さな森の神さま。", "Thank you, little god of the forest.",
+         "Merci, petit dieu de la forêt."},
     };
     const int k = (p.page - 1) % 3;
     scene(cr, W, H, 60 + k, k != 1);

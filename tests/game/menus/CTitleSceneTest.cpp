@@ -80,7 +80,7 @@ TEST_F(TitleMenu, TheBannerSwitchesTheMusicAtMostOnceInSixtyFrames) {
     EXPECT_EQ(Korvel_SoundManager::MusicNowPlaying, 8);
 }
 
-TEST_F(TitleMenu, TheLanguageButtonSwitchesBetweenJapaneseAndEnglishAndSavesTheChoice) {
+TEST_F(TitleMenu, TheLanguageButtonCyclesThroughJapaneseEnglishAndFrenchAndSavesTheChoice) {
     UIStringTable::Set_UILanguage(0);
     CTitleScene* title = OpenTitle();
     EXPECT_NE(TexturePath(title->GetBanner()).find("titlebanner_jp.png"), std::string::npos);
@@ -91,11 +91,14 @@ TEST_F(TitleMenu, TheLanguageButtonSwitchesBetweenJapaneseAndEnglishAndSavesTheC
         int language;
         const char* banner;
         eng::Rect icon;
-    } rounds[] = {{1, "titlebanner_en.png", {0, 0, 198, 64}}, {0, "titlebanner_jp.png", {0, 64, 198, 64}}};
+    } rounds[] = {{1, "titlebanner_en.png", {0, 0, 198, 64}},
+                  {2, "Language/titlebanner.png", {0, 128, 198, 64}},
+                  {0, "titlebanner_jp.png", {0, 64, 198, 64}}};
+    int presses = 0;
     for (const auto& round : rounds) {
         Tap(Button(title, CTitleScene::kLanguageTag));
         Step(13);
-        EXPECT_EQ(Played(23), round.language == 1 ? 1 : 2);
+        EXPECT_EQ(Played(23), ++presses);
         Step(25); // faded to black: the switch happens behind the curtain
         EXPECT_EQ(UIStringTable::Get_UILanguage(), round.language);
         EXPECT_EQ(CSaveData::GetLagnguage(), round.language);
@@ -109,10 +112,6 @@ TEST_F(TitleMenu, TheLanguageButtonSwitchesBetweenJapaneseAndEnglishAndSavesTheC
         CSaveData::LoadSaveData();
         EXPECT_EQ(CSaveData::GetLagnguage(), round.language);
     }
-    // French is not one of the two the button offers: it switches to Japanese.
-    UIStringTable::Set_UILanguage(2);
-    title->CallBackLanguage();
-    EXPECT_EQ(UIStringTable::Get_UILanguage(), 0);
 }
 
 TEST_F(TitleMenu, HelpPagesTurnOncePerTapAndTheFifthTapCloses) {
@@ -144,10 +143,11 @@ TEST_F(TitleMenu, HelpPagesTurnOncePerTapAndTheFifthTapCloses) {
     EXPECT_FALSE(title->StepTitle());
 }
 
-TEST_F(TitleMenu, HelpPicturesOfAnyLanguageButEnglishAreTheJapaneseOnes) {
+TEST_F(TitleMenu, FrenchHelpPagesAreTheSetWithoutALanguagePart) {
     UIStringTable::Set_UILanguage(2);
     CHelpOverlay* help = Show(CHelpOverlay::create());
-    EXPECT_EQ(help->PictureFile(), "image/Language_jp/help01_jp.png");
+    EXPECT_EQ(help->PictureFile(), "image/Language/help01.png");
+    EXPECT_NE(help->GetPicture()->getTexture(), nullptr) << "the French help pages exist";
 }
 
 TEST_F(TitleMenu, CreditsScrollByThemselvesFollowTheFingerAndClose) {

@@ -81,7 +81,7 @@ TEST_F(StoryOverlays, TwoTapsWithinFiveFramesTurnOnePage) {
     }
 }
 
-TEST_F(StoryOverlays, ALanguageWithoutItsOwnPicturesUsesTheLanguageLessSet) {
+TEST_F(StoryOverlays, FrenchPagesAreTheSetWithoutALanguagePart) {
     UIStringTable::Set_UILanguage(2);
     CEndingOverlay* ending = Show(CEndingOverlay::create());
     EXPECT_EQ(ending->GetPicture(), nullptr); // nothing shown before Prepare

@@ -20,6 +20,12 @@ TEST(HostOptions, ReadsEveryFlag) {
     EXPECT_TRUE(o.fullscreen);
     EXPECT_TRUE(o.verbose);
     EXPECT_FALSE(o.help);
+    EXPECT_EQ(o.language, -1); // the device's or the saved language
+    // Columns: the --language value, the UI language id.
+    const std::pair<const char*, int> languages[] = {{"ja", 0}, {"en", 1}, {"fr", 2}};
+    for (const auto& [code, id] : languages) {
+        EXPECT_EQ(HostOptions::parse({"--language", code}).language, id) << code;
+    }
 }
 
 TEST(HostOptions, AStageIsANormalOneACampaignOneOrFreeMode) {
@@ -58,6 +64,8 @@ TEST(HostOptions, RefusesBadCommandLines) {
         {{"--stage", "51"}, "bad value '51' for --stage"},
         {{"--stage", "58"}, "bad value '58' for --stage"},
         {{"--stage", "7", "--world", "7"}, "--stage and --world cannot be used together"},
+        {{"--language", "de"}, "bad value 'de' for --language"},
+        {{"--language"}, "--language needs a value"},
     };
     for (const auto& [args, message] : cases) {
         const HostOptions o = HostOptions::parse(args);
