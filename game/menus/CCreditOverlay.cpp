@@ -22,6 +22,7 @@ namespace {
 constexpr float kWindowHeight = 272.0f;
 constexpr int kCloseSound = 6;
 constexpr int kCloseMenuZ = 50;
+constexpr float kCloseScale = 1.6f;
 
 } // namespace
 
@@ -58,6 +59,9 @@ void CCreditOverlay::Prepare() {
     eng::Texture2D* buttons = CMenuParts::LoadTexture("image/Combined1/gamemenu2.png");
     mpCloseButton =
         CMenuParts::PictureButton(buttons, eng::Rect(0, 336, 60, 33), [this](eng::Ref*) { CreditEnd(); });
+    // The picture is a small menu button; over the whole-screen credits it is the only way out, so it
+    // is drawn larger, a comfortable finger's size.
+    mpCloseButton->setScale(kCloseScale);
     mpCloseMenu = eng::Menu::createWithArray({mpCloseButton});
     const eng::Size windowB = mpSpriteB->getContentSize();
     mpCloseMenu->setPosition(util->mfCenterX + 60.0f - windowB.width / 2.0f,

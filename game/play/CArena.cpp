@@ -34,6 +34,7 @@ constexpr const char* kLoupeMaskFile = "image/lupemask_128.png";
 constexpr const char* kLoupeRimFile = "image/lupe_128.png";
 constexpr const char* kEffectSheetFile = "image/Combined1/effe.png";
 constexpr float kLoupeScale = 1.5f;
+constexpr float kLoupeClearance = 4.0f; // points between the rim and the top band
 
 // A picture from a file (or a rectangle of it); a missing picture leaves an empty sprite so the field
 // still builds, with one log line naming the file.
@@ -674,6 +675,9 @@ void CArena::LoupeUpdate(float dt) {
     } else {
         centre.y = std::min(finger.y + r + t, h / 2.0f + 300.0f - r - dy + 37.5f);
     }
+    // The rim stays clear of the band along the top of the screen, whichever case placed it.
+    const float playTop = convertToNodeSpace(eng::Vec2(0.0f, h - b)).y;
+    centre.y = std::min(centre.y, playTop - r - kLoupeClearance);
 
     for (eng::Node* part : {static_cast<eng::Node*>(mpLoupeBack), static_cast<eng::Node*>(mpLoupeFrame),
                             static_cast<eng::Node*>(mpLoupeClip)}) {

@@ -4,6 +4,7 @@
 
 #include "tools/assetgen/UnitArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -369,9 +370,16 @@ void hudTexture(cairo_t* cr, const Picture& p) {
         text(cr, "TIME", r.x + r.w / 2.0, r.y + r.h / 2.0 - 1, 14, hex(0xffe080), Align::Centre, 0, {}, true);
     }
     for (int d = 0; d < 10; ++d) {
+        // The HUD sets the forest-power digits 12 points apart (the clock's 16): each figure, outline
+        // included, is narrowed to 11 points so neighbours never touch.
         const NamedRect& r = rectOf(p, "digit " + std::to_string(d));
-        text(cr, std::to_string(d), r.x + r.w / 2.0, r.y + r.h / 2.0, 26, {1, 1, 1}, Align::Centre, 2.2,
-             hex(0x203018), true);
+        const std::string figure = std::to_string(d);
+        const double natural = textWidth(cr, figure, 26, true) + 2 * 2.2;
+        cairo_save(cr);
+        cairo_translate(cr, r.x + r.w / 2.0, r.y + r.h / 2.0);
+        cairo_scale(cr, std::min(1.0, 11.0 / natural), 1.0);
+        text(cr, figure, 0, 0, 26, {1, 1, 1}, Align::Centre, 2.2, hex(0x203018), true);
+        cairo_restore(cr);
     }
     {
         const NamedRect& r = rectOf(p, "clock separator");
@@ -430,9 +438,12 @@ void hudTexture(cairo_t* cr, const Picture& p) {
              hex(0x8a4a00), true);
     }
     {
+        // A dark plate behind the letters: the banner shows over any ground, and pale blue on the
+        // meadow's green alone could hardly be read.
         const NamedRect& r = rectOf(p, "failure banner");
-        text(cr, "FAILED...", r.x + r.w / 2.0, r.y + r.h / 2.0, 32, hex(0xa0b8ff), Align::Centre, 3.5,
-             hex(0x101a40), true);
+        card(cr, r.x + 1, r.y + 1, r.w - 5, r.h - 6, 14, hex(0x141a30), hex(0xa0b8ff));
+        textFit(cr, "FAILED...", r.x + r.w / 2.0, r.y + r.h / 2.0, 30, r.w - 20, hex(0xd8e4ff), Align::Centre,
+                2.5, hex(0x101a40), true);
     }
     {
         // Marker: an arrow pointing down at the unit.

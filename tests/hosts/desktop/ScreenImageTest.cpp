@@ -2,18 +2,26 @@
 // (a letter hidden under an icon, an arrow that points beside its unit), not compared whole.
 #include "tests/hosts/desktop/GameScreenFixture.h"
 
+#include "engine/input/EventDispatcher.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemSprite.h"
 #include "game/app/CUtil.h"
 #include "game/app/VerdaniaApp.h"
 #include "game/data/CSaveData.h"
+#include "game/menus/CCreditOverlay.h"
+#include "game/menus/CTitleScene.h"
+#include "game/play/CArena.h"
 #include "game/play/CHUD.h"
 #include "game/play/CHUDTutorial.h"
 #include "game/play/CMissionScene.h"
 #include "game/world/CUnitBase.h"
 #include "game/world/CUnitList.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace desktop {
 namespace {
@@ -21,7 +29,20 @@ namespace {
 class ScreenImages : public GameScreenFixture {
 protected:
     Verdania::CHUDTutorial* Tutorial() const { return app()->mpMission->mpHUD->mpTutorial; }
+    Verdania::CHUD* Hud() const { return app()->mpMission->mpHUD; }
+    // Into stage `stage`, playing, in the language.
+    void Play(int stage, int language) {
+        Launch(language);
+        ToTitle();
+        Verdania::CSaveData::miUnlockedStages = 3;
+        ToStageSelect();
+        ToStage(stage);
+    }
 };
+
+double Luminance(uint32_t c) {
+    return 0.2126 * (c >> 16 & 0xFF) + 0.7152 * (c >> 8 & 0xFF) + 0.0722 * (c & 0xFF);
+}
 
 // Letters of the instruction: white on the dark bar.
 bool Letter(uint32_t c) {
@@ -34,11 +55,7 @@ class TutorialBarImage : public ScreenImages, public ::testing::WithParamInterfa
 TEST_P(TutorialBarImage, TheIconSitsInAGapOfTheTextAndCoversNoLetter) {
     const auto [stage, language] = GetParam();
     const std::string name = "tutorial-bar-" + std::to_string(stage) + "-" + std::to_string(language);
-    Launch(language);
-    ToTitle();
-    Verdania::CSaveData::miUnlockedStages = 3;
-    ToStageSelect();
-    ToStage(stage);
+    Play(stage, language);
     ASSERT_NE(Tutorial()->mpBarIcon, nullptr);
     ASSERT_NE(Tutorial()->mpBarLabel, nullptr);
     Draw(name);
@@ -59,6 +76,95 @@ TEST_P(TutorialBarImage, TheIconSitsInAGapOfTheTextAndCoversNoLetter) {
 
 INSTANTIATE_TEST_SUITE_P(StagesAndLanguages, TutorialBarImage,
                          ::testing::Combine(::testing::Values(1, 2), ::testing::Values(0, 1, 2)));
+
+TEST_F(ScreenImages, ForestPowerDigitsStandApartAtTheirSpacing) {
+    Play(1, 1);
+    Verdania::CSaveData::SetMoriPow(123456);
+    Run(2);
+    const Picture shot = Draw("forest-power");
+    PixelBox all;
+    int shown = 0;
+    for (const eng::Sprite* digit : Hud()->mapMoriPowDigits) {
+        if (digit != nullptr && digit->isVisible()) {
+            const PixelBox box = BoxOf(digit);
+            all = shown++ == 0 ? box
+                               : PixelBox{std::min(all.x, box.x), std::min(all.y, box.y),
+                                          std::max(all.x + all.w, box.x + box.w) - std::min(all.x, box.x),
+                                          std::max(all.y + all.h, box.y + box.h) - std::min(all.y, box.y)};
+        }
+    }
+    ASSERT_EQ(shown, 6);
+    // The white faces of the figures, column by column: six figures apart make six separate runs.
+    int runs = 0;
+    bool inRun = false;
+    for (int x = all.x; x < all.x + all.w; ++x) {
+        bool white = false;
+        for (int y = all.y; y < all.y + all.h && !white; ++y) {
+            white = Letter(shot.at(x, y));
+        }
+        runs += white && !inRun ? 1 : 0;
+        inRun = white;
+    }
+    EXPECT_EQ(runs, 6) << "neighbouring figures run into each other";
+}
+
+TEST_F(ScreenImages, TheFailureBannerReadsClearlyOverTheMeadow) {
+    Play(1, 1);
+    Verdania::getMyUtil()->miMissionResult = -1;
+    Run(40); // the banner grows for 0.4 s
+    const Picture shot = Draw("failure-banner");
+    const PixelBox box = BoxOf(Hud()->mpFailBanner);
+    // The middle of the banner: its letters (the brightest tenth) against what lies behind them (the
+    // median).
+    std::vector<uint32_t> inner;
+    for (int y = box.y + box.h / 4; y < box.y + box.h * 3 / 4; ++y) {
+        for (int x = box.x + box.w / 8; x < box.x + box.w * 7 / 8; ++x) {
+            inner.push_back(shot.at(x, y));
+        }
+    }
+    ASSERT_FALSE(inner.empty());
+    std::sort(inner.begin(), inner.end(), [](uint32_t a, uint32_t b) { return Luminance(a) < Luminance(b); });
+    const uint32_t behind = inner[inner.size() / 2];
+    const uint32_t letters = inner[inner.size() * 19 / 20];
+    EXPECT_GE(ContrastRatio(letters, behind), 4.5) << std::hex << letters << " on " << behind;
+}
+
+TEST_F(ScreenImages, TheCreditsCloseButtonIsAFingersSize) {
+    Launch(1);
+    ToTitle();
+    Tap(app()->mpTitle->GetButtonMenu()->getChildByTag(Verdania::CTitleScene::kCreditsTag));
+    Run(40);
+    ASSERT_NE(app()->mpTitle->GetCredits(), nullptr);
+    Draw("credits");
+    const PixelBox button = BoxOf(app()->mpTitle->GetCredits()->GetCloseButton());
+    // 44 points, the usual smallest comfortable target, in frame pixels.
+    const float minimum = 44.0f * PixelOf({1, 0}).x - 44.0f * PixelOf({0, 0}).x;
+    EXPECT_GE(button.h, minimum);
+    EXPECT_GE(button.w, minimum);
+}
+
+TEST_F(ScreenImages, TheLoupeRimStaysClearOfTheTopBand) {
+    Play(1, 1);
+    const Verdania::CUtil* util = Verdania::getMyUtil();
+    const float bandBottom = PixelOf({0, util->mVisibleSize.height - util->mfPlayBottom}).y;
+    // Fingers held near the top of the field, where the loupe is pushed up the most.
+    const eng::Vec2 holds[] = {{400, 560}, {400, 500}, {700, 540}, {150, 565}, {480, 420}};
+    int shown = 0;
+    for (const eng::Vec2& at : holds) {
+        eng::EventDispatcher::getInstance().dispatchTouchesBegan({{1, at}});
+        Run(45);
+        const eng::Sprite* rim = app()->mpMission->mpArena->mpLoupeFrame;
+        ASSERT_NE(rim, nullptr);
+        if (rim->isVisible()) {
+            ++shown;
+            Draw("loupe-" + std::to_string(shown));
+            EXPECT_GT(BoxOf(rim).y, bandBottom) << "held at " << at.x << "," << at.y;
+        }
+        eng::EventDispatcher::getInstance().dispatchTouchesCancelled({{1, at}});
+        Run(45);
+    }
+    EXPECT_EQ(shown, 5) << "a hold did not open the loupe";
+}
 
 } // namespace
 } // namespace desktop
