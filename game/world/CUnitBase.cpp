@@ -36,6 +36,15 @@ CUnitBase::~CUnitBase() {
     }
 }
 
+void CUnitBase::RemoveShadow() {
+    if (mpShadow == nullptr) {
+        return;
+    }
+    mpShadow->DeleteShadow();
+    // The empty shadow layer would otherwise stay in the world until the stage ends.
+    mpShadow->removeFromParent();
+}
+
 bool CUnitBase::FoodTargetExists() { return mpFoodTarget != nullptr && mpFoodTarget->miAlive != 0; }
 
 bool CUnitBase::TekiTargetExists() { return mpTekiTarget != nullptr && mpTekiTarget->miAlive != 0; }

@@ -82,6 +82,8 @@ public:
     /// Ends the unit: `miAlive` 0 and listed for removal at the end of the step. Calling it twice
     /// lists it once.
     void Retire();
+    /// Takes the shadow (picture and layer) out of the world for good; nothing without a shadow.
+    void RemoveShadow();
 
     int miAshu = 0;
     int miAlive = 1;

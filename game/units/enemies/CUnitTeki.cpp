@@ -268,15 +268,6 @@ void CUnitTeki::FollowShadow(float x, float y, int size) {
     }
 }
 
-void CUnitTeki::RemoveShadow() {
-    if (mpShadow == nullptr) {
-        return;
-    }
-    mpShadow->DeleteShadow();
-    // The empty shadow layer would otherwise stay in the world until the stage ends.
-    mpShadow->removeFromParent();
-}
-
 void CUnitTeki::AppendForestKinds(std::vector<int>& kinds) {
     for (int kind : {30, 31, 32, 33, 34, 35, 40, 41, 42, 44, 43}) {
         kinds.push_back(kind);

@@ -118,8 +118,6 @@ protected:
     void CreateShadow(int z);
     /// Shows the shadow at (x, y) at `size`.
     void FollowShadow(float x, float y, int size);
-    /// Takes the shadow out of the world for good.
-    void RemoveShadow();
 
     /// Appends the kinds every machine but Richmond hunts, in scan order: the six animal families, then
     /// the plants 40, 41, 42, 44, 43.

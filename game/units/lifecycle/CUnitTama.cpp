@@ -129,12 +129,6 @@ CUnitTama::~CUnitTama() = default;
 
 bool CUnitTama::HasShadow() const { return miKindTwo == 131 || miKindTwo == 132 || miKindTwo == 296; }
 
-void CUnitTama::RemoveShadow() {
-    if (mpShadow != nullptr) {
-        mpShadow->DeleteShadow();
-    }
-}
-
 void CUnitTama::Explode() { Retire(); }
 
 template <typename Check> void CUnitTama::ForEachPlantAndAnimal(Check check) {

@@ -60,7 +60,6 @@ public:
 private:
     bool HasShadow() const;
     void Explode();
-    void RemoveShadow();
     // Walks the plant and animal lists in their fixed order.
     template <typename Check> void ForEachPlantAndAnimal(Check check);
 };

@@ -94,5 +94,24 @@ TEST_F(ShotFlight, ASporeBurstsAtOneTwentySoundingOncePerFlyingMachine) {
     EXPECT_EQ(grounded->mfLife, 500.0f);
 }
 
+// A bomb, a nuclear bomb and a spore each bring a unit, a picture and a shadow layer into the world;
+// once they have gone off and their smoke has cleared, the world holds exactly what it held before.
+TEST_F(ShotFlight, ExplodedShotsLeaveNothingBehindInTheWorld) {
+    BuildWorld("", "");
+    eng::Node* layer = util().getTargetNode();
+    ASSERT_NE(layer, nullptr);
+    const size_t before = layer->getChildrenCount();
+    CUnitTama* bomb = Fire(120, 131, 0, 300, 300);
+    bomb->mfZ = -60.0f;
+    CUnitTama* nuclear = Fire(120, 132, 10, 500, 300);
+    nuclear->mfZ = -200.0f;
+    Fire(121, 296, 5, 400, 200);
+    EXPECT_EQ(layer->getChildrenCount(), before + 9);
+    int ticks = StepUntil(
+        [&] { return util().mpTamaList->GetCount() == 0 && util().mpEffectList->GetCount() == 0; }, 5000);
+    ASSERT_LT(ticks, 5000) << "the shots or their smoke never ended";
+    EXPECT_EQ(layer->getChildrenCount(), before);
+}
+
 } // namespace
 } // namespace Verdania
