@@ -39,6 +39,7 @@ void Korvel_SpriteAnimation::SetSpriteIndex(int i) {
 
 void Korvel_SpriteAnimation::Term() {
     mvFrames.clear();
+    mfTotalTime = 0.0f;
 }
 
 bool Korvel_SpriteAnimation::CheckFrameTime(int i, float t, float& rest) const {

@@ -26,7 +26,7 @@ public:
     void SetCommonValues(int region, float time);
     /// Sets the sprite index once; later calls leave the first value.
     void SetSpriteIndex(int i);
-    /// Drops every frame.
+    /// Drops every frame; the total time starts again from 0.
     void Term();
 
     /// Region of frame i; an index at or past the end reads the last frame.
@@ -47,7 +47,7 @@ public:
 
     /// Number of frames.
     int GetFrameCount() const { return static_cast<int>(mvFrames.size()); }
-    /// Sum of the times of every frame added since construction, in ticks.
+    /// Sum of the times of every frame added since construction or the last Term(), in ticks.
     float GetTotalTime() const { return mfTotalTime; }
     /// The texture or sheet the animation draws from, -1 until set.
     int GetSpriteIndex() const { return miSpriteIndex; }

@@ -108,16 +108,29 @@ void CLoadStage::LoadMissionData() {
     LoadInitialPositionData();
 }
 
+std::string CLoadStage::EnemyFileName(int n) {
+    return "stage/stage" + std::to_string(n) + ".dat";
+}
+
+std::string CLoadStage::InitialPositionFileName(int n) {
+    return "stage/stage_s" + std::to_string(n) + ".dat";
+}
+
+bool CLoadStage::HasStageFiles(int n) {
+    eng::FileUtils* files = eng::FileUtils::getInstance();
+    return files->isFileExist(EnemyFileName(n)) || files->isFileExist(InitialPositionFileName(n));
+}
+
 void CLoadStage::LoadEnemyData() {
-    std::string name = "stage/stage" + std::to_string(miStageNum) + ".dat";
+    std::string name = EnemyFileName(miStageNum);
     eng::logInfo("%s", name.c_str());
     LoadEnemyDataFromText(ReadStageFile(name), name);
 }
 
 void CLoadStage::LoadInitialPositionData() {
-    std::string base = "stage_s" + std::to_string(miStageNum) + ".dat";
-    eng::logInfo("%s", base.c_str());
-    std::string name = "stage/" + base;
+    std::string name = InitialPositionFileName(miStageNum);
+    // The log names the file without its folder.
+    eng::logInfo("%s", name.c_str() + std::string_view("stage/").size());
     LoadInitialPositionDataFromText(ReadStageFile(name), name);
 }
 

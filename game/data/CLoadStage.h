@@ -18,6 +18,13 @@ public:
     static CLoadStage* create();
     /// The stage whose files LoadMissionData() reads next.
     static void SetStageNum(int n) { miStageNum = n; }
+    /// The resource name of stage n's schedule, "stage/stage<n>.dat".
+    static std::string EnemyFileName(int n);
+    /// The resource name of stage n's starting seeds and eggs, "stage/stage_s<n>.dat".
+    static std::string InitialPositionFileName(int n);
+    /// True when at least one of stage n's two files is in the resource folders; a stage with
+    /// neither has no world to show.
+    static bool HasStageFiles(int n);
 
     /// The layer's own initialisation only.
     bool init() override;

@@ -6,6 +6,7 @@
 #include "engine/ui/TextLayout.h"
 #include "hosts/desktop/FontLibrary.h"
 #include "hosts/desktop/PlaceholderStyle.h"
+#include "hosts/desktop/PngFile.h"
 #include "hosts/desktop/PolygonTriangulator.h"
 #include "hosts/desktop/ResourceFile.h"
 
@@ -267,8 +268,8 @@ bool SdlRenderSink::writeScreenshot(const std::string& path) {
     bool ok = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
     if (!ok) {
         eng::log("SdlRenderSink: screenshot %s: the frame could not be read (%s)", path.c_str(), SDL_GetError());
-    } else if (IMG_SavePNG(shot, path.c_str()) != 0) {
-        eng::log("SdlRenderSink: screenshot %s: not written (%s)", path.c_str(), IMG_GetError());
+    } else if (!savePngFile(shot, path)) {
+        eng::log("SdlRenderSink: screenshot %s: not written", path.c_str());
         ok = false;
     }
     SDL_FreeSurface(shot);

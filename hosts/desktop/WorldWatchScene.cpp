@@ -53,6 +53,12 @@ bool WorldWatchScene::initWithStage(int stage) {
     if (!eng::Scene::init()) {
         return false;
     }
+    if (!Verdania::CLoadStage::HasStageFiles(stage)) {
+        eng::log("WorldWatchScene: stage %d has neither %s nor %s in the resource folders", stage,
+                 Verdania::CLoadStage::EnemyFileName(stage).c_str(),
+                 Verdania::CLoadStage::InitialPositionFileName(stage).c_str());
+        return false;
+    }
     // The game's one-time start-up, in the game's order, by the root scene that owns it; the
     // reference frame always picks the high-resolution sheets. One sheet per call, as at launch.
     Verdania::VerdaniaApp* boot = Verdania::VerdaniaApp::create();

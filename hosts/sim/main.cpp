@@ -10,6 +10,7 @@
 #include "game/app/AppDelegate.h"
 #include "game/app/CUtil.h"
 #include "game/app/VerdaniaApp.h"
+#include "game/data/CLoadStage.h"
 #include "game/data/CSaveData.h"
 #include "game/play/CStageRun.h"
 
@@ -269,11 +270,10 @@ int runWorld(const std::vector<std::string>& args) {
     eng::FileUtils* files = eng::FileUtils::getInstance();
     files->setSearchPaths(resourceRoots(roots));
     files->setSearchResolutionsOrder({"imageHD"});
-    const std::string schedule = "stage/stage" + std::to_string(stage) + ".dat";
-    const std::string starts = "stage/stage_s" + std::to_string(stage) + ".dat";
-    if (!files->isFileExist(schedule) && !files->isFileExist(starts)) {
+    if (!Verdania::CLoadStage::HasStageFiles(stage)) {
         std::fprintf(stderr, "verdania-sim: stage %d has neither %s nor %s in the resource folders\n", stage,
-                     schedule.c_str(), starts.c_str());
+                     Verdania::CLoadStage::EnemyFileName(stage).c_str(),
+                     Verdania::CLoadStage::InitialPositionFileName(stage).c_str());
         return 2;
     }
     // Opened before the run so a long run never ends in an unwritable file.

@@ -137,6 +137,16 @@ TEST(SpriteAnimationBuild, CommonValuesSpriteIndexAndTotalTime) {
 
     anim.Term();
     EXPECT_EQ(anim.GetFrameCount(), 0);
+    EXPECT_FLOAT_EQ(anim.GetTotalTime(), 0.0f);
+    // Rebuilt from frames that all last 0 ticks: the player's no-hang guard must see a total of 0,
+    // not the time of the frames dropped.
+    anim.AddFrame(0, 1, 1, 0.0f);
+    anim.AddFrame(0, 2, 1, 0.0f);
+    anim.mbLoop = true;
+    Korvel_SpriteAnimation_State state;
+    state.ChangeAnimation(&anim);
+    state.Update(5.0f);
+    EXPECT_LE(state.miFrame, anim.GetFrameCount());
 }
 
 TEST(SpriteAnimationBuild, FrameTimeCheckAndNextIndex) {

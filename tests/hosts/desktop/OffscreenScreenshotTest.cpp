@@ -47,6 +47,22 @@ TEST(OffscreenScreenshot, TheFrameSizeFollowsTheSizeFlagAndBadFlagsAreRefused) {
     EXPECT_NE(folder.read("log.txt").find("bad value 'none' for --frames"), std::string::npos);
     EXPECT_EQ(runGame(folder, "--screenshot '" + folder.path() + "no/such/folder/shot.png' --frames 2"), 1)
         << "a screenshot that could not be written is a failure";
+    EXPECT_EQ(runGame(folder, "--world 9876 --screenshot w.png --frames 2"), 1) << "a stage without files";
+    EXPECT_NE(folder.read("log.txt").find("stage 9876 has neither"), std::string::npos)
+        << folder.read("log.txt");
+}
+
+TEST(OffscreenScreenshot, AScreenshotCutShortByAFullDiskFailsAndLeavesTheEarlierPicture) {
+    engtest::TempFolder folder;
+    ASSERT_EQ(runGame(folder, "--screenshot shot.png --frames 3"), 0) << folder.read("log.txt");
+    const std::string earlier = folder.read("shot.png");
+    // Files may grow to 16 KB, less than the picture of frame 200 (about 50 KB): the disk is full
+    // part-way through it. Ignoring the limit's signal turns it into the failed write a full disk gives.
+    const std::string fullDisk = "sh -c 'trap \"\" XFSZ; ulimit -f 16; exec \"$0\" \"$@\"'";
+    EXPECT_EQ(runGame(folder, "--screenshot shot.png --frames 200", fullDisk), 1) << folder.read("log.txt");
+    EXPECT_NE(folder.read("log.txt").find("the screenshot shot.png was not written"), std::string::npos)
+        << folder.read("log.txt");
+    EXPECT_EQ(folder.read("shot.png"), earlier);
 }
 
 } // namespace

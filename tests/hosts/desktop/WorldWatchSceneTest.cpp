@@ -119,15 +119,11 @@ TEST_F(WorldWatchSceneTest, TheStagesStartingUnitsShowWhereItPutsThemAndPicturel
     EXPECT_EQ(placeholders().size(), before);
 }
 
-TEST_F(WorldWatchSceneTest, AStageWithoutFilesStillShowsAnEmptyWorld) {
+TEST_F(WorldWatchSceneTest, AStageWithoutFilesIsRefusedNamingTheFilesLookedFor) {
     eng::LogCapture log;
-    WorldWatchScene* scene = WorldWatchScene::create(9876);
-    ASSERT_NE(scene, nullptr) << "a missing stage file is logged and the world stays empty";
-    world = scene->getWorld();
-    eng::Director::getInstance()->replaceScene(scene);
-    eng::Director::getInstance()->mainLoop(kFrame);
-    EXPECT_TRUE(drawnCentres().empty());
-    EXPECT_TRUE(log.contains("9876"));
+    EXPECT_EQ(WorldWatchScene::create(9876), nullptr);
+    EXPECT_TRUE(log.contains("stage/stage9876.dat"));
+    EXPECT_TRUE(log.contains("stage/stage_s9876.dat"));
 }
 
 } // namespace
