@@ -1,7 +1,8 @@
-// Textures: the size from the image header (stb_image, no decoding), the pixels only on request.
+// Textures: the size from the checked PNG header (no decoding), the pixels (stb_image) only on request.
 #include "engine/textures/Texture2D.h"
 
 #include "engine/base/Log.h"
+#include "engine/textures/PictureCheck.h"
 #include "engine/textures/SpriteFrame.h"
 
 #include <stb/stb_image.h>
@@ -15,22 +16,14 @@ uint32_t g_nextId = 1;
 Texture2D::Texture2D() : m_id(g_nextId++) {}
 
 bool Texture2D::initWithFile(const std::string& fullPath) {
-    int width = 0;
-    int height = 0;
-    int components = 0;
-    if (stbi_info(fullPath.c_str(), &width, &height, &components) == 0) {
-        const char* reason = stbi_failure_reason();
-        log("Texture2D: %s: not a readable image: %s", fullPath.c_str(),
-            reason != nullptr ? reason : "unknown");
-        return false;
-    }
-    if (width <= 0 || height <= 0) {
-        log("Texture2D: %s: image has no pixels (%d x %d)", fullPath.c_str(), width, height);
+    const PictureHeader header = checkPictureFile(fullPath);
+    if (!header.ok) {
+        log("Texture2D: %s: not a readable image: %s", fullPath.c_str(), header.reason.c_str());
         return false;
     }
     m_path = fullPath;
-    m_pixelsWide = width;
-    m_pixelsHigh = height;
+    m_pixelsWide = header.width;
+    m_pixelsHigh = header.height;
     m_pixels.clear();
     return true;
 }
@@ -78,10 +71,17 @@ bool Texture2D::loadPixels() {
         log("Texture2D: texture %u has no file to decode", m_id);
         return false;
     }
+    std::string bytes;
+    const PictureHeader header = readPictureFile(m_path, bytes);
+    if (!header.ok) {
+        log("Texture2D: %s: cannot decode: %s", m_path.c_str(), header.reason.c_str());
+        return false;
+    }
     int width = 0;
     int height = 0;
     int components = 0;
-    stbi_uc* data = stbi_load(m_path.c_str(), &width, &height, &components, 4);
+    stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                          static_cast<int>(bytes.size()), &width, &height, &components, 4);
     if (data == nullptr) {
         const char* reason = stbi_failure_reason();
         log("Texture2D: %s: cannot decode: %s", m_path.c_str(), reason != nullptr ? reason : "unknown");

@@ -3,6 +3,7 @@
 #include "hosts/desktop/SdlRenderSink.h"
 
 #include "engine/base/Log.h"
+#include "engine/textures/PictureCheck.h"
 #include "engine/ui/TextLayout.h"
 #include "hosts/desktop/FontLibrary.h"
 #include "hosts/desktop/PlaceholderStyle.h"
@@ -283,16 +284,25 @@ const SdlRenderSink::Picture* SdlRenderSink::picture(const std::string& path) {
     if (it == m_pictures.end()) {
         Picture loaded;
         const std::string full = existingResourceFile(path);
-        if (SDL_Surface* surface = full.empty() ? nullptr : IMG_Load(full.c_str())) {
+        // The header is checked before SDL_image sees a byte: a file that claims a huge picture
+        // would have it allocate and decode for as long as it takes.
+        std::string bytes;
+        const eng::PictureHeader header =
+            full.empty() ? eng::PictureHeader{false, 0, 0, "no such file"} : eng::readPictureFile(full, bytes);
+        SDL_RWops* stream = header.ok ? SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())) : nullptr;
+        if (SDL_Surface* surface = stream != nullptr ? IMG_LoadPNG_RW(stream) : nullptr) {
             loaded.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
             loaded.width = surface->w;
             loaded.height = surface->h;
             SDL_FreeSurface(surface);
         }
+        if (stream != nullptr) {
+            SDL_RWclose(stream);
+        }
         if (loaded.texture == nullptr) {
             // Remembered as missing: a placeholder every frame, one log line for the whole run.
             eng::log("SdlRenderSink: picture %s cannot be shown (%s), drawing a placeholder", path.c_str(),
-                     full.empty() ? "no such file" : IMG_GetError());
+                     header.ok ? IMG_GetError() : header.reason.c_str());
         }
         it = m_pictures.emplace(path, loaded).first;
     }

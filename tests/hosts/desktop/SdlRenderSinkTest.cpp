@@ -177,6 +177,35 @@ TEST_F(SdlRenderSinkTest, AMissingPictureIsAnOutlinedPlaceholderOfItsCellLoggedO
     EXPECT_EQ(lines, 1);
 }
 
+TEST_F(SdlRenderSinkTest, APictureThatIsNoPngOrTooLargeIsAPlaceholderNamingTheReason) {
+    // Columns: file name, its bytes, the reason the log line gives.
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        // A PNM header behind a .png name, and a PNG header that claims 40000 x 40000 pixels.
+        {"pnm.png", "P6\n8192 8192\n255\n0123456789", "not a PNG"},
+        {"huge.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x9c\x40\0\0\x9c\x40", 24) +
+                         std::string(6000, '\0'),
+         "claims 40000 x 40000 pixels"},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        const std::string path = folder.write(std::string("image/") + c.name, c.bytes);
+        sink->beginFrame(frame);
+        sink->drawQuad(pictureQuad(path, Rect(20, 20, 40, 30)));
+        sink->endFrame();
+        EXPECT_EQ(sink->placeholdersDrawn(), 1) << c.name;
+        EXPECT_TRUE(log.contains(std::string(c.name) + " cannot be shown (" + c.reason)) << c.name;
+    }
+    // A real picture still passes the same check.
+    sink->beginFrame(frame);
+    sink->drawQuad(pictureQuad(quadrantPicture(), Rect(0, 0, kSize, kSize)));
+    sink->endFrame();
+    EXPECT_EQ(sink->placeholdersDrawn(), 0);
+}
+
 TEST_F(SdlRenderSinkTest, GradientRectsAndConcavePolygonsFillWhereTheyShould) {
     sink->beginFrame(frame);
     RectCommand gradient = fill(Rect(0, 0, kSize, 40), Color4B(0, 0, 0, 255));
