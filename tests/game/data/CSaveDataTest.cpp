@@ -139,9 +139,10 @@ TEST_F(SaveDataFiles, DamagedMainFileFallsBackInsteadOfWipingProgress) {
 }
 
 TEST_F(SaveDataFiles, RejectedMainLeavesNoFlagsBehindForAShortBackup) {
-    // The main file has row 7 discovered but a wrong checksum; the backup lists only 10 flags.
+    // The main file has row 30 discovered but a wrong checksum; the backup lists only 10 flags, so
+    // row 30 stays undiscovered only if the rejected main file's flags were reset before the backup.
     eng::ValueVector flags(50, eng::Value("0"));
-    flags[7] = eng::Value("1");
+    flags[30] = eng::Value("1");
     eng::ValueMap main{{"sumcheck_key", eng::Value("1")},  {"ashu_key", eng::Value(flags)},
                        {"language_key", eng::Value("1")}, {"moripower_key", eng::Value("0")},
                        {"chanpaign_key", eng::Value("1")}, {"stage_key", eng::Value("1")}};
@@ -152,7 +153,7 @@ TEST_F(SaveDataFiles, RejectedMainLeavesNoFlagsBehindForAShortBackup) {
     ASSERT_TRUE(eng::PropertyList::writeToFile(backup, BackupPath()));
     CSaveData::LoadSaveData();
     EXPECT_EQ(CSaveData::miUnlockedStages, 1);
-    EXPECT_FALSE(CSaveData::GetUnLockedAshus(7));
+    EXPECT_FALSE(CSaveData::GetUnLockedAshus(30));
 }
 
 // Columns: what the main file holds instead of the game's own value, whether the load accepts it,

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace Verdania {
@@ -70,6 +71,33 @@ TEST_F(KindRegistry, FactoryBuildsOnlyPlantsAnimalsAndMachines) {
         ASSERT_NE(unit, nullptr) << kind;
         EXPECT_EQ(unit->miKindOne, kind);
     }
+}
+
+class WorldStepOrder : public WorldFixture {};
+
+TEST_F(WorldStepOrder, EveryListIsSteppedOnceInTheWorldsFixedOrder) {
+    BuildWorld("", "");
+    CUtil& u = util();
+    // Effects and shots fly first, then what grows (seeds, eggs, remains, nutrients), then plants,
+    // then animals, and machines last, so a machine always sees the forest as it stands after it moved.
+    const std::pair<const char*, CUnitList*> order[] = {
+        {"effects", u.mpEffectList},   {"shots", u.mpTamaList},        {"seeds", u.mpSeedList},
+        {"eggs", u.mpEggList},         {"withered", u.mpKareList},     {"corpses", u.mpShitaiList},
+        {"nutrients", u.mpYoubunList}, {"Shrubs", u.mpHanaList},       {"Orchards", u.mpKonohanaList},
+        {"Greenroofs", u.mpNGKList},   {"Palms", u.mpNawateList},      {"Trenches", u.mpKoboreguchiList},
+        {"Dots", u.mpTenList},         {"Rawberries", u.mpTenRedList}, {"Ellyps", u.mpThirteenList},
+        {"Rexes", u.mpGamouList},      {"Oozies", u.mpTamatukuriList}, {"Headrams", u.mpZusiList},
+        {"machines", u.mpEnemyList}};
+    std::vector<std::string> stepped;
+    for (const auto& [name, list] : order) {
+        list->Add(new ProbeUnit(30, [&stepped, name = name](ProbeUnit&) { stepped.push_back(name); }));
+    }
+    StepTicks(1);
+    std::vector<std::string> expected;
+    for (const auto& entry : order) {
+        expected.push_back(entry.first);
+    }
+    EXPECT_EQ(stepped, expected);
 }
 
 class WorldRemoval : public WorldFixture {};

@@ -266,7 +266,8 @@ protected:
             eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("image/UnitsPacking/01.plist"));
     }
     void TearDown() override {
-        eng::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        // Only the sheet this fixture added: other fixtures keep theirs.
+        eng::SpriteFrameCache::getInstance()->removeSpriteFramesFromFile("image/UnitsPacking/01.plist");
         CreatureModel::TearDown();
     }
 };

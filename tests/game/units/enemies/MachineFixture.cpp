@@ -1,4 +1,4 @@
-// The machine tests' world: sheets once per program, bare inhabitants, factory machines.
+// The machine tests' world: the unit sheets, bare inhabitants, factory machines.
 #include "MachineFixture.h"
 
 #include "engine/textures/SpriteFrameCache.h"
@@ -11,14 +11,12 @@ namespace Verdania {
 
 void MachineFixture::SetUp() {
     WorldFixture::SetUp();
-    static bool sheetsLoaded = false;
-    if (!sheetsLoaded) {
-        sheetsLoaded = true;
-        for (int i = 1; i <= 8; ++i) {
-            char name[40];
-            std::snprintf(name, sizeof name, "image/UnitsPacking/%02d.plist", i);
-            eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(name);
-        }
+    // Asked for in every test, not once per program: another fixture may have emptied the cache, and
+    // a sheet still loaded is not read again, so this costs nothing when nothing changed.
+    for (int i = 1; i <= 8; ++i) {
+        char name[40];
+        std::snprintf(name, sizeof name, "image/UnitsPacking/%02d.plist", i);
+        ASSERT_TRUE(eng::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(name)) << name;
     }
 }
 

@@ -2,10 +2,14 @@
 #include "game/units/lifecycle/CUnitTama.h"
 
 #include "../../WorldFixture.h"
+#include "../enemies/MachineFixture.h"
+#include "engine/textures/SpriteFrame.h"
 #include "game/world/CUnitCreate.h"
 #include "game/world/CUnitList.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace Verdania {
 namespace {
@@ -111,6 +115,97 @@ TEST_F(ShotFlight, ExplodedShotsLeaveNothingBehindInTheWorld) {
         [&] { return util().mpTamaList->GetCount() == 0 && util().mpEffectList->GetCount() == 0; }, 5000);
     ASSERT_LT(ticks, 5000) << "the shots or their smoke never ended";
     EXPECT_EQ(layer->getChildrenCount(), before);
+}
+
+TEST_F(ShotFlight, EachMachineShotHurtsAnimalsAndPlantsWithinItsBlastButNeverAMachine) {
+    // Columns: shot type, animation entry, damage, blast radius, how the fuse is made to burn out now.
+    struct Case {
+        int type, anim;
+        float damage, radius;
+        void (*primeToExplode)(CUnitTama*);
+    } cases[] = {{130, 0, 25.0f, 64.0f, [](CUnitTama* s) { s->miAliveCount = 60; }},
+                 {131, 4, 30.0f, 100.0f, [](CUnitTama* s) { s->mfZ = 0.5f; }},
+                 {132, 10, 300.0f, 200.0f, [](CUnitTama* s) { s->mfZ = 0.5f; }}};
+    for (const Case& c : cases) {
+        BuildWorld("", "");
+        auto stand = [this](int kind, float x) {
+            auto* unit = new CUnitBase();
+            unit->miKindOne = kind;
+            unit->mfX = x;
+            unit->mfY = 300.0f;
+            unit->mfLife = unit->mfLifeMax = 1000.0f;
+            unit->AddToWorld(nullptr, 0);
+            util().mKindListMap[kind]->Add(unit);
+            return unit;
+        };
+        CUnitBase* inside = stand(30, 400.0f + c.radius - 1.0f);
+        CUnitBase* insidePlant = stand(43, 400.0f - c.radius + 1.0f);
+        CUnitBase* outside = stand(40, 400.0f + c.radius + 1.0f);
+        CUnitBase* machine = Machine(110, 400, 300);
+        CUnitTama* shot = Fire(120, c.type, c.anim, 400, 300);
+        c.primeToExplode(shot);
+        StepTicks(1);
+        EXPECT_FALSE(util().mpTamaList->Contains(shot)) << c.type << " went off";
+        EXPECT_EQ(inside->mfLife, 1000.0f - c.damage) << c.type;
+        EXPECT_EQ(insidePlant->mfLife, 1000.0f - c.damage) << c.type;
+        EXPECT_EQ(outside->mfLife, 1000.0f) << c.type;
+        EXPECT_EQ(machine->mfLife, 500.0f) << c.type << " hurt a machine";
+        util().ReleaseAllLists();
+    }
+}
+
+TEST_F(ShotFlight, ABombDroppedFromAHundredLandsOnTheHundredAndFirstTick) {
+    BuildWorld("", "");
+    CUnitTama* bomb = Fire(120, 131, 4, 400, 300);
+    bomb->mfZ = -100.0f;
+    bomb->mfVZ = 0.0f;
+    // It falls ever faster (0.02 a tick per tick): 100 ticks leave it 1 short of the ground.
+    StepTicks(100);
+    EXPECT_TRUE(util().mpTamaList->Contains(bomb));
+    EXPECT_NEAR(bomb->mfZ, -1.0f, 0.01f);
+    StepTicks(1);
+    EXPECT_FALSE(util().mpTamaList->Contains(bomb));
+}
+
+// The nuclear bomb goes off once two thirds of its picture are below the ground, so its flight depends
+// on the picture's size in points: pinned at the two pixels per point the game runs at.
+class NuclearFlight : public MachineFixture {
+protected:
+    void SetUp() override {
+        MachineFixture::SetUp();
+        eng::SpriteFrame::setContentScaleFactor(2.0f);
+    }
+    void TearDown() override {
+        eng::SpriteFrame::setContentScaleFactor(1.0f);
+        MachineFixture::TearDown();
+    }
+};
+
+TEST_F(NuclearFlight, SilordsBombClimbsFallsAndGoesOffAboveTheGroundAfter436Ticks) {
+    BuildWorld("", "");
+    CUnitBase* dot = Inhabitant(30, 550, 300, 300.0f);
+    CUnitBase* farDot = Inhabitant(30, 601, 300, 300.0f);
+    auto* bomb = new CUnitTama(132, 10);
+    bomb->miAlive = 1;
+    bomb->miKindOne = 120;
+    bomb->mfScale = 1.0f;
+    bomb->mfX = 400.0f;
+    bomb->mfY = 300.0f;
+    bomb->mfZ = -320.0f;
+    bomb->mfVZ = -4.0f;
+    util().mpTamaList->Add(bomb);
+    float highest = bomb->mfZ;
+    int ticks = 0;
+    while (util().mpTamaList->Contains(bomb) && ticks < 1000) {
+        highest = std::min(highest, bomb->mfZ);
+        StepTicks(1);
+        ++ticks;
+    }
+    // Climbing 200 ticks (to about 720), then falling: it leaves the list in the step it went off.
+    EXPECT_LT(highest, -700.0f);
+    EXPECT_EQ(ticks, 436);
+    EXPECT_LE(dot->mfLife, 0.0f) << "300 damage within 200";
+    EXPECT_EQ(farDot->mfLife, 300.0f);
 }
 
 } // namespace
