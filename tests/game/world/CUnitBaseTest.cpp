@@ -2,6 +2,10 @@
 #include "game/world/CUnitBase.h"
 
 #include "../WorldFixture.h"
+#include "../units/enemies/MachineFixture.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Sprite.h"
+#include "game/world/CUnitList.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +112,43 @@ TEST_F(UnitPlacement, TargetExistsChecksSeeAFinishedUnitAsGone) {
     EXPECT_FALSE(eater->FoodTargetExists());
     EXPECT_FALSE(eater->TekiTargetExists());
     EXPECT_FALSE(eater->FriendTargetExists());
+}
+
+class DamageFlash : public MachineFixture {};
+
+TEST_F(DamageFlash, AHitUnitFlashesForAMomentExceptSeedsEggsRemainsEffectsAndFriendlyShots) {
+    BuildWorld("", "");
+    // The flash is an action, and actions run only on a world that is on screen.
+    world()->onEnter();
+    // Columns: kind of the hit unit, whether it flashes.
+    struct Case {
+        int kind;
+        bool flashes;
+    } cases[] = {{20, false}, {21, false}, {50, false}, {60, false}, {80, false}, {121, false},
+                 {30, true},  {40, true},  {44, true},  {110, true}, {120, true}};
+    eng::ActionManager& actions = eng::Director::getInstance()->getActionManager();
+    for (const Case& c : cases) {
+        auto* unit = new CUnitBase();
+        unit->miKindOne = c.kind;
+        unit->mpSprite = eng::Sprite::createWithSpriteFrameName("ten01_01.png");
+        ASSERT_NE(unit->mpSprite, nullptr);
+        unit->AddToWorld(unit->mpSprite, 0);
+        unit->CreateFlashSprite();
+        ASSERT_NE(unit->mpFlashSprite, nullptr);
+        util().mKindListMap[c.kind]->Add(unit);
+        unit->miDamaged = 1;
+        StepTicks(1);
+        EXPECT_EQ(unit->miDamaged, 0) << c.kind << ": the list takes the hit once";
+        actions.update(1.0f / 60.0f);
+        EXPECT_EQ(unit->mpFlashSprite->isVisible(), c.flashes) << c.kind;
+        // The flash lasts 0.05 s: three frames.
+        for (int frame = 0; frame < 3; ++frame) {
+            actions.update(1.0f / 60.0f);
+        }
+        EXPECT_FALSE(unit->mpFlashSprite->isVisible()) << c.kind;
+        util().ReleaseAllLists();
+    }
+    world()->onExit();
 }
 
 } // namespace
