@@ -436,14 +436,59 @@ TEST_F(ScreenFlowTest, SoundCountersResetEachFrameOnceTheTitleExists) {
     Korvel_SoundManager::PlaySound(12);
     EXPECT_EQ(mpAudio->playedEffects().size(), 2u);
 
+    // From the title on, every screen lets each effect sound twice in every frame, however many
+    // frames it has run.
+    auto twiceEachFrame = [this](const char* screen) {
+        mpAudio->clearCalls();
+        for (int frame = 0; frame < 3; ++frame) {
+            Korvel_SoundManager::PlaySound(12);
+            Korvel_SoundManager::PlaySound(12);
+            Korvel_SoundManager::PlaySound(12);
+            Step();
+        }
+        EXPECT_EQ(mpAudio->playedEffects().size(), 6u) << screen;
+    };
     RunToTitle();
-    mpAudio->clearCalls();
-    for (int frame = 0; frame < 3; ++frame) {
+    twiceEachFrame("title");
+    Step(30);
+    Tap(mpApp->mpTitle->GetButtonMenu()->getChildByTag(CTitleScene::kStartTag));
+    StepUntil(VerdaniaApp::kStateChallenge, 120);
+    twiceEachFrame("stage select");
+    Step(45);
+    ChooseTwice(mpApp->mpChallenge->GetScroll()->GetStageButton(1));
+    StepUntil(VerdaniaApp::kStateMission, 40);
+    twiceEachFrame("mission");
+    getMyUtil()->mbPaused = true;
+    mpApp->mpMission->mpHUD->MissionExitToBook();
+    StepUntil(VerdaniaApp::kStateBook, 5);
+    twiceEachFrame("book");
+}
+
+TEST_F(ScreenFlowTest, AJingleSilencesEffectsOnlyUntilTheNextScreenIsPrepared) {
+    RunToStageSelect();
+    // A clear or failure jingle blocks every effect after it, so nothing talks over it.
+    auto blocked = [this] {
+        Korvel_SoundManager::BlockSoundFlag = true;
+        mpAudio->clearCalls();
         Korvel_SoundManager::PlaySound(12);
+        return mpAudio->playedEffects().empty();
+    };
+    auto sounds = [this] {
+        mpAudio->clearCalls();
         Korvel_SoundManager::PlaySound(12);
-        Step();
-    }
-    EXPECT_EQ(mpAudio->playedEffects().size(), 6u);
+        return mpAudio->playedEffects().size() == 1u;
+    };
+    ASSERT_TRUE(blocked());
+    ChooseTwice(mpApp->mpChallenge->GetScroll()->GetStageButton(1));
+    StepUntil(VerdaniaApp::kStateMission, 40);
+    EXPECT_TRUE(sounds()) << "the mission lifts the block";
+
+    getMyUtil()->mbPaused = false; // the goal dialog is closed: playing
+    Step(3);
+    ASSERT_TRUE(blocked());
+    mpApp->mpMission->mpHUD->MissionExit();
+    StepUntil(VerdaniaApp::kStateChallenge, 5);
+    EXPECT_TRUE(sounds()) << "the stage select lifts the block";
 }
 
 TEST_F(ScreenFlowTest, AStartStageAheadOfTheUnlockedOnesIsPlayedWithoutSavingWhatItEarned) {
