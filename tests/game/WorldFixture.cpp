@@ -18,15 +18,12 @@ namespace Verdania {
 
 namespace {
 
-// The species table, lists and class-wide tables are made once per process, like at the game's
-// start-up; a shared state made anew by another test gets the same lists registered again.
-void StartUpOnce() {
-    static bool loaded = false;
-    if (!loaded) {
-        loaded = true;
-        InitmChar();
-        getMyChar()->LoadParams();
-    }
+// The lists and class-wide tables are made once per process, like at the game's start-up; a shared
+// state made anew by another test gets the same lists registered again. The species table is read
+// again for every test, since another test may have emptied or changed it.
+void StartUp() {
+    InitmChar();
+    getMyChar()->LoadParams();
     if (getMyUtil()->mpSeedList == nullptr) {
         GetGLUnitCreate()->CreateUnitLists();
     }
@@ -53,7 +50,7 @@ void WorldFixture::SetUp() {
                            std::string(VERDANIA_SOURCE_DIR) + "/assets"});
     files->purgeCachedEntries();
 
-    StartUpOnce();
+    StartUp();
     CUtil& u = util();
     u.init();
     u.ReleaseAllLists();

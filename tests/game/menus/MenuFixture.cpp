@@ -38,12 +38,9 @@ void MenuFixture::SetUp() {
     Korvel_SoundManager::BlockSoundFlag = false;
     Korvel_SoundManager::MusicNowPlaying = -1;
 
-    static bool speciesLoaded = false;
-    if (!speciesLoaded) {
-        InitmChar();
-        getMyChar()->LoadParams();
-        speciesLoaded = true;
-    }
+    // Read for every test: another test may have emptied or changed the table.
+    InitmChar();
+    getMyChar()->LoadParams();
     UIStringTable::Prepare();
     CSaveData::LoadSaveData(); // an empty folder: a new player's values
     UIStringTable::Set_UILanguage(CSaveData::GetLagnguage());
