@@ -8,9 +8,11 @@
 #include "../StandInMachine.h"
 #include "CreatureFixture.h"
 #include "game/app/Korvel_SoundManager.h"
+#include "game/data/CharPara.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Verdania {
@@ -82,6 +84,46 @@ TEST_F(BitingFamilies, HungryEllypsAndRexAttackDotsAndOozies) {
         util().mKindListMap[c[0]]->Erase(hunter);
         util().mKindListMap[c[2]]->Erase(prey);
     }
+}
+
+TEST_F(BitingFamilies, AnAttackOnAMachineStartsOnlyWithinTheRowsReach) {
+    BuildWorld("", "");
+    // Columns: kind, species row.
+    const int cases[][2] = {{32, 10}, {33, 14}, {34, 22}};
+    for (const auto& c : cases) {
+        const CharParaRecord& row = getMyChar()->GetRow(c[1]);
+        auto* biter = Creature<CUnitTen>(c[0], c[1], 400, 300);
+        // Neither hungry nor ready to breed: it roams, and a roaming animal faces machines.
+        biter->mfLife = static_cast<float>(std::min(row.miBreedAbove, row.miLifeMax) - 1);
+        CUnitBase* machine = AddStandInMachine(100, 0, 0);
+        auto holdAt = [&](float distance, int ticks) {
+            for (int t = 0; t < ticks && biter->miAnimMode != 2; ++t) {
+                machine->mfX = biter->mfX + distance;
+                machine->mfY = biter->mfY;
+                StepTicks(1);
+            }
+        };
+        holdAt(static_cast<float>(row.miReach) + 0.5f, 120);
+        EXPECT_NE(biter->miAnimMode, 2) << "kind " << c[0] << " attacked from beyond its reach";
+        holdAt(static_cast<float>(row.miReach) - 0.5f, 2);
+        EXPECT_EQ(biter->miAnimMode, 2) << "kind " << c[0] << " did not attack within its reach";
+        util().ReleaseAllLists();
+    }
+}
+
+TEST_F(BitingFamilies, ARoamingEllypsKeepsItsDestinationUntilItArrives) {
+    BuildWorld("", "");
+    const CharParaRecord& row = getMyChar()->GetRow(10);
+    auto* ellyps = Creature<CUnitThirteen>(32, 10, 60, 300);
+    ellyps->mfLife = static_cast<float>(std::min(row.miBreedAbove, row.miLifeMax) - 1);
+    ASSERT_GE(ellyps->mfLife, static_cast<float>(row.miHungryBelow));
+    ellyps->mfWanderX = 740.0f;
+    ellyps->mfWanderY = 300.0f;
+    // Other animals change their mind one tick in 500; across the field that would happen about
+    // nine times in ten.
+    const int ticks = StepUntil([&] { return ellyps->mfWanderX != 740.0f || ellyps->mfWanderY != 300.0f; }, 4000);
+    ASSERT_LT(ticks, 4000);
+    EXPECT_LT(std::hypot(740.0f - ellyps->mfX, 300.0f - ellyps->mfY), 33.0f) << "changed course after " << ticks;
 }
 
 } // namespace

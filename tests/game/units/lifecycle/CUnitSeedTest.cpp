@@ -2,6 +2,7 @@
 #include "game/units/lifecycle/CUnitSeed.h"
 
 #include "../../WorldFixture.h"
+#include "../ParameterRowOverride.h"
 #include "game/data/CSaveData.h"
 #include "game/data/CharPara.h"
 #include "game/units/lifecycle/CUnitGrowthRules.h"
@@ -167,6 +168,34 @@ TEST_F(SpeciesChoice, WithoutForestPowerEverySeedBreedsTrue) {
         EXPECT_EQ(seen.size(), 1u) << ashu;
         EXPECT_EQ(seen.begin()->first, ashu);
     }
+}
+
+TEST_F(SpeciesChoice, DayAndNightVariantsFollowTheClockAndTheLaterRowWins) {
+    BuildWorld("", "");
+    // Dot eggs (row 0) may become rows 1 to 3: row 1 only by day, row 2 only by night, row 3 never;
+    // each is certain once its time has come.
+    auto variant = [](int timeOfDay, int chance) {
+        return [=](CharParaRecord& r) {
+            r.miParentAshu = 0;
+            r.miTimeOfDay = timeOfDay;
+            r.miWeekday = 0;
+            r.miNeedMoriPow = -1;
+            r.miChance = chance;
+        };
+    };
+    ParameterRowOverride day(1, variant(1, 1));
+    ParameterRowOverride night(2, variant(2, 1));
+    ParameterRowOverride never(3, variant(0, 0));
+    // Columns: hour, the row drawn. Day is 6:00 to 17:59.
+    const int byHour[][2] = {{0, 2}, {5, 2}, {6, 1}, {12, 1}, {17, 1}, {18, 2}, {23, 2}};
+    for (const auto& c : byHour) {
+        CUtil::SetFixedClock(c[0], 3);
+        EXPECT_EQ(CUnitGrowthRules::ChooseSpecies(0), c[1]) << "at " << c[0] << ":00";
+    }
+    // When both may come, the later row wins.
+    ParameterRowOverride anyTime(2, variant(0, 1));
+    CUtil::SetFixedClock(12, 3);
+    EXPECT_EQ(CUnitGrowthRules::ChooseSpecies(0), 2);
 }
 
 } // namespace

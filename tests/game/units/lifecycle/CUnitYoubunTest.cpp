@@ -64,6 +64,23 @@ TEST_F(FoodCycle, RawberryEggsReceiveNoFood) {
     EXPECT_EQ(food->mpFeedTarget, nullptr);
 }
 
+TEST_F(FoodCycle, FoodWhoseSeedIsGoneGrowsBackOnceAndWaitsAtThatSize) {
+    BuildWorld("", "");
+    CUnitSeed* seed = CUnitSeed::CreateSeed(30, 400, 300, true, util().mpSeedList);
+    CUnitYoubun* food = CUnitYoubun::CreateYoubun(false, 401, 300);
+    StepUntil([&] { return food->mfScale < 0.5f; }, 100);
+    const float shrunk = food->mfScale;
+    ASSERT_GT(shrunk, 0.3f);
+    seed->Retire(); // zapped, say
+    StepTicks(1);
+    // In the step its seed left, the food grows back a little; then it has no target and keeps its size.
+    EXPECT_NEAR(food->mfScale, shrunk + 0.05f, 1e-4f);
+    EXPECT_EQ(food->mpFeedTarget, nullptr);
+    StepTicks(50);
+    EXPECT_NEAR(food->mfScale, shrunk + 0.05f, 1e-4f);
+    EXPECT_TRUE(util().mpYoubunList->Contains(food));
+}
+
 class Remains : public WorldFixture {
 protected:
     // A dead Dot of `ashu` whose animation already plays on the death row.

@@ -193,6 +193,26 @@ TEST_F(TreeFruit, EachFruitCostsTheTreeItsRowsPrice) {
     }
 }
 
+TEST_F(TreeFruit, AGreenspoofBearsAboutOnceIn200TicksTheOthersOnceIn60) {
+    BuildWorld("", "");
+    // Columns: tree row, one-in-N chance per tick of a fruit while a ground machine is near.
+    const int cases[][2] = {{42, 60}, {43, 200}, {44, 60}};
+    constexpr int kTicks = 12000;
+    for (const auto& c : cases) {
+        ParameterRowOverride noAgeing(c[0], [](CharParaRecord& r) { r.miAgeTicks = 100000; });
+        util().ReleaseAllLists();
+        AddStandInMachine(110, 420, 330);
+        CUnitNGK* tree = GrownTree(c[0]);
+        tree->mfLife = tree->mfLifeMax = 1.0e7f;
+        const float cost = c[0] == 44 ? 10.0f : 20.0f;
+        StepTicks(kTicks);
+        const float fruits = (1.0e7f - tree->mfLife) / cost;
+        const float expected = static_cast<float>(kTicks) / static_cast<float>(c[1]);
+        EXPECT_GT(fruits, 0.7f * expected) << "row " << c[0];
+        EXPECT_LT(fruits, 1.35f * expected) << "row " << c[0];
+    }
+}
+
 TEST_F(TreeFruit, FruitThatTakesTheLastLifeWithersTheTreeOnItsNextUpdate) {
     BuildWorld("", "");
     AddStandInMachine(100, 450, 300);
