@@ -47,7 +47,7 @@ struct ButtonLayout {
 const ButtonLayout kButtons[CChallengeScene::kButtonCount] = {
     {{0, 0, 76, 34}, 160.0f, true},    {{0, 48, 125, 37}, 45.0f, true},   {{0, 96, 146, 37}, 45.0f, false},
     {{0, 144, 148, 37}, 45.0f, false}, {{0, 192, 148, 37}, 45.0f, false}, {{0, 240, 97, 36}, 45.0f, true},
-    {{0, 288, 71, 38}, 45.0f, true},   {{0, 336, 60, 33}, 58.5f, true},
+    {{0, 288, 71, 38}, 45.0f, true},   {{0, 336, 60, 33}, 45.0f, true},
 };
 // The stage each campaign or free-mode button plays.
 int StageOfButton(int tag) {
@@ -119,6 +119,7 @@ void CChallengeScene::Prepare() {
     panel->setScaleY(0.9f);
     eng::MenuItemSprite* panelItem = eng::MenuItemSprite::create(panel, nullptr, nullptr);
     eng::Menu* panelMenu = eng::Menu::createWithArray({panelItem});
+    mpPanel = panel;
     const eng::Size panelSize = panel->getContentSize();
     panelMenu->setPosition(boardAt.x, boardAt.y - boardBox.size.height / 2.0f + panelSize.height * 0.9f);
     addChild(panelMenu);
@@ -197,7 +198,9 @@ void CChallengeScene::MenuButtons() {
         button->setEnabled(false);
     }
     const CUtil* util = getMyUtil();
-    mpMenu->setPosition(util->mfCenterX + 290.0f, util->mfCenterY + 50.0f);
+    // The column reaches from under the board's top frame down to just above the description panel,
+    // so BACK keeps clear of the panel's edge.
+    mpMenu->setPosition(util->mfCenterX + 290.0f, util->mfCenterY + 70.0f);
     addChild(mpMenu);
 }
 

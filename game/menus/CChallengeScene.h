@@ -85,6 +85,8 @@ public:
     }
     eng::Menu* GetMenu() const { return mpMenu; }
     eng::Label* GetDescription() const { return mpDescription; }
+    /// The description panel's picture.
+    eng::Sprite* GetPanel() const { return mpPanel; }
     int GetSelectedButton() const { return miSelectedButton; }
     COpeningOverlay* GetOpening() const { return mpOpening; }
     CEndingOverlay* GetEnding() const { return mpEnding; }
@@ -108,6 +110,7 @@ private:
     eng::Menu* mpMenu = nullptr;
     eng::Sprite* mpBackground = nullptr;
     eng::Label* mpDescription = nullptr;
+    eng::Sprite* mpPanel = nullptr;
     CChallengeScroll* mpScroll = nullptr;
     COpeningOverlay* mpOpening = nullptr;
     CEndingOverlay* mpEnding = nullptr;

@@ -130,7 +130,12 @@ void languageIcon(cairo_t* cr, const Picture& p) {
 
 void stageSelect(cairo_t* cr, const Picture& p) {
     {
-        // The board behind the list: a clearing framed in wood.
+        // The board behind the list: a clearing framed in wood. It keeps to its own rectangle: the
+        // stage leaves below it are cut out edge to edge, and a soft patch of the meadow spilling into
+        // them showed as a pale box behind every leaf.
+        cairo_save(cr);
+        cairo_rectangle(cr, 0, 0, 800, 600);
+        cairo_clip(cr);
         meadow(cr, 800, 600, 21, hex(0x8ad060), hex(0x4a9a4a));
         cairo_new_path(cr);
         cairo_rectangle(cr, 0, 0, 800, 600);
@@ -154,6 +159,7 @@ void stageSelect(cairo_t* cr, const Picture& p) {
         for (const auto& t : trees) {
             figure(cr, t.frame, t.x, t.y, t.scale);
         }
+        cairo_restore(cr);
     }
     {
         const NamedRect& r = rectOf(p, "title");

@@ -10,6 +10,8 @@
 #include "game/app/CUtil.h"
 #include "game/app/VerdaniaApp.h"
 #include "game/data/CSaveData.h"
+#include "game/menus/CChallengeScene.h"
+#include "game/menus/CChallengeScroll.h"
 #include "game/menus/CCreditOverlay.h"
 #include "game/menus/CTitleScene.h"
 #include "game/play/CArena.h"
@@ -165,6 +167,45 @@ TEST_F(ScreenImages, TheLoupeRimStaysClearOfTheTopBand) {
     }
     EXPECT_EQ(shown, 5) << "a hold did not open the loupe";
 }
+
+// Columns: UI language.
+class StageSelectImage : public ScreenImages, public ::testing::WithParamInterface<int> {};
+
+TEST_P(StageSelectImage, LeavesSitOnTheBareBoardAndBackKeepsOffThePanel) {
+    Launch(GetParam());
+    ToTitle();
+    Verdania::CSaveData::miUnlockedStages = 3;
+    ToStageSelect();
+    const Picture shot = Draw("stage-select-" + std::to_string(GetParam()));
+    Verdania::CChallengeScene* select = app()->mpChallenge;
+    // Beside a leaf, in the corners of its button, the board shows as it does with no leaves at all.
+    std::vector<PixelBox> leaves;
+    for (int stage = 1; stage <= Verdania::CChallengeScroll::kStagesPerPage; ++stage) {
+        leaves.push_back(BoxOf(select->GetScroll()->GetStageButton(stage)));
+    }
+    select->GetScroll()->setVisible(false);
+    const Picture board = Draw("stage-select-board-" + std::to_string(GetParam()));
+    select->GetScroll()->setVisible(true);
+    for (size_t i = 0; i < leaves.size(); ++i) {
+        const PixelBox& box = leaves[i];
+        for (const int x : {box.x + 3, box.x + box.w - 4}) {
+            for (const int y : {box.y + 4, box.y + box.h - 5}) {
+                EXPECT_LT(std::abs(Luminance(shot.at(x, y)) - Luminance(board.at(x, y))), 2.0)
+                    << "stage " << i + 1 << " at " << x << "," << y << ": " << std::hex << shot.at(x, y)
+                    << " beside the leaf, " << board.at(x, y) << " on the bare board";
+            }
+        }
+    }
+    const PixelBox back = BoxOf(select->GetButton(Verdania::CChallengeScene::kBackTag));
+    const PixelBox panel = BoxOf(select->GetPanel());
+    EXPECT_FALSE(back.overlaps(panel))
+        << "BACK ends at y " << back.y + back.h << ", the panel starts at " << panel.y;
+    const PixelBox free = BoxOf(select->GetButton(Verdania::CChallengeScene::kFreeModeTag));
+    EXPECT_FALSE(back.overlaps(free))
+        << "BACK starts at y " << back.y << ", FREE ends at " << free.y + free.h;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, StageSelectImage, ::testing::Values(0, 1, 2));
 
 } // namespace
 } // namespace desktop
