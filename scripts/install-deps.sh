@@ -4,6 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
     build-essential cmake ninja-build pkg-config
+    clang libclang-rt-14-dev
     libpugixml-dev libstb-dev
     libgtest-dev libgmock-dev libbenchmark-dev
     libcairo2-dev libpng-dev libfreetype-dev

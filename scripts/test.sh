@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds every target and runs every test.
-# Usage: scripts/test.sh [--asan]   (--asan also runs the suites under address and UB sanitizers)
+# Usage: scripts/test.sh [--asan]   (--asan also runs the suites under address and UB sanitizers,
+#                                    built once with GCC and once with clang)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -8,7 +9,9 @@ bash scripts/install-deps.sh
 
 presets=(debug)
 if [ "${1:-}" = "--asan" ]; then
-    presets+=(asan)
+    # Clang's undefined-behaviour sanitizer also catches float-to-int conversions out of range,
+    # which GCC's lacks.
+    presets+=(asan clang-asan)
 fi
 for preset in "${presets[@]}"; do
     cmake --preset "$preset" >/dev/null
