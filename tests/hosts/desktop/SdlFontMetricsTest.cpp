@@ -2,6 +2,7 @@
 #include "hosts/desktop/SdlFontMetrics.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/ApproximateFontMetrics.h"
 #include "hosts/desktop/FontLibrary.h"
 
@@ -16,7 +17,15 @@ using desktop::SdlFontMetrics;
 
 const std::string kGameFont = "fonts/TT_Humming-B.ttf";
 
-TEST(SdlFontMetrics, MeasuresWithTheFallbackFontWhenTheGamesFontIsAbsent) {
+// Each test starts from the files a fresh process sees, where the game's own font file is absent: an
+// earlier test may have pointed the search paths at a build folder that holds it.
+class FontMeasurement : public ::testing::Test {
+protected:
+    void SetUp() override { eng::FileUtils::destroyInstance(); }
+    void TearDown() override { eng::FileUtils::destroyInstance(); }
+};
+
+TEST_F(FontMeasurement, MeasuresWithTheFallbackFontWhenTheGamesFontIsAbsent) {
     eng::LogCapture log;
     auto fonts = std::make_shared<FontLibrary>();
     ASSERT_FALSE(fonts->resolve(kGameFont).empty()) << "the fallback font (fonts-vlgothic) is not installed";
@@ -41,7 +50,7 @@ TEST(SdlFontMetrics, MeasuresWithTheFallbackFontWhenTheGamesFontIsAbsent) {
     EXPECT_EQ(mentions, 1) << "the missing font is named once, not at every measurement";
 }
 
-TEST(SdlFontMetrics, OddInputStillGivesFiniteAnswers) {
+TEST_F(FontMeasurement, OddInputStillGivesFiniteAnswers) {
     SdlFontMetrics metrics(std::make_shared<FontLibrary>());
     // Columns: font size, bytes.
     const std::vector<std::pair<float, std::string>> cases = {
@@ -54,7 +63,7 @@ TEST(SdlFontMetrics, OddInputStillGivesFiniteAnswers) {
     EXPECT_GT(metrics.lineWidth(kGameFont, 20, "\xff\xfe"), 0) << "bad bytes show as replacement marks";
 }
 
-TEST(SdlFontMetrics, WithoutAnyFontItAnswersLikeTheHeadlessApproximation) {
+TEST_F(FontMeasurement, WithoutAnyFontItAnswersLikeTheHeadlessApproximation) {
     eng::LogCapture log;
     auto fonts = std::make_shared<FontLibrary>();
     fonts->setFallbackPaths({"/nonexistent/font.ttf"});
