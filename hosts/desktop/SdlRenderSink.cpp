@@ -581,6 +581,8 @@ void SdlRenderSink::drawText(const eng::TextCommand& text) {
     } else if (text.vAlignment == eng::TextVAlignment::Bottom) {
         top = blockHeight;
     }
+    // Not turned, not mirrored: each line can be copied straight.
+    const bool upright = full.b == 0.0f && full.c == 0.0f && full.a > 0.0f && full.d < 0.0f;
     // Local points per pixel of the picture TTF made at this size.
     const float pointsPerPixel = text.fontSize / static_cast<float>(pixelSize);
     const SDL_Color color = toSdl(text.color);
@@ -603,6 +605,19 @@ void SdlRenderSink::drawText(const eng::TextCommand& text) {
         }
         const float lineTop = top - static_cast<float>(i) * lineHeight;
         const float glyphTop = lineTop - (lineHeight - h) * 0.5f;
+        if (upright) {
+            // An upright line is copied as a rectangle: the two triangles of a quad leave a seam of
+            // lost pixels along their diagonal in the software renderer, and small letters lose
+            // strokes to it ("n" reads "r", "by" reads "b/").
+            const eng::Vec2 corner = full.apply(eng::Vec2(x, glyphTop));
+            const SDL_FRect to{std::round(corner.x), std::round(corner.y), std::round(w * full.a),
+                               std::round(-h * full.d)};
+            SDL_SetTextureBlendMode(pic->texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureColorMod(pic->texture, color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(pic->texture, color.a);
+            SDL_RenderCopyF(m_renderer, pic->texture, nullptr, &to);
+            continue;
+        }
         const SDL_Vertex vertices[4] = {
             vertex(apply(full, x, glyphTop), color, {0, 0}),
             vertex(apply(full, x + w, glyphTop), color, {1, 0}),

@@ -44,8 +44,10 @@ void GameScreenFixture::TearDown() {
     unsetenv("VERDANIA_WRITABLE_PATH");
 }
 
-void GameScreenFixture::Launch(int language) {
+void GameScreenFixture::Launch(int language, int width, int height) {
     HostOptions options;
+    options.width = width;
+    options.height = height;
     // A screenshot path makes the host draw into a picture of the frame instead of a window; the
     // pictures are read here, so the file is never written.
     options.screenshotPath = mFolder.path() + "unused.png";

@@ -53,8 +53,10 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    /// Starts the game in UI language 0, 1 or 2 (for the session, as --language does).
-    void Launch(int language);
+    /// Starts the game in UI language 0, 1 or 2 (for the session, as --language does) on a frame of
+    /// the given size in pixels.
+    void Launch(int language, int width = HostOptions::kDefaultWidth,
+                int height = HostOptions::kDefaultHeight);
     /// Steps frames without drawing them (the world and the menus run as in play).
     void Run(int frames);
     /// Steps until `done` holds, at most `limit` frames; false when it never did.

@@ -7,6 +7,7 @@
 #include "tests/engine/support/TempFolder.h"
 
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -259,6 +260,49 @@ TEST_F(SdlRenderSinkTest, TextDrawsInkInsideItsBoxOnTheSideItIsAlignedTo) {
     EXPECT_LT(left.first, 5);
     EXPECT_GT(right.second, kSize - 6);
     EXPECT_GT(right.first, left.first + 30);
+}
+
+TEST_F(SdlRenderSinkTest, UprightTextShowsEveryPixelOfItsLettersAsTheFontDrawsThem) {
+    LogCapture log; // the game's font file is absent: the fallback font stands in
+    // Small letters with thin strokes, where a pixel lost along a seam turns "n" into "r" and "y"
+    // into "/".
+    const char* line = "nnnn by tapping";
+    TextCommand t;
+    t.text = line;
+    t.fontFile = "fonts/TT_SPSeurat-B.ttf";
+    t.fontSize = 14;
+    t.color = Color4B(255, 255, 255, 255);
+    t.transform = AffineTransform::translation(2, 60);
+    sink->beginFrame(frame);
+    sink->drawText(t);
+    sink->endFrame();
+    TTF_Font* font = fonts->font(t.fontFile, 14);
+    ASSERT_NE(font, nullptr);
+    SDL_Surface* letters = TTF_RenderUTF8_Blended(font, line, SDL_Color{255, 255, 255, 255});
+    ASSERT_NE(letters, nullptr);
+    SDL_Surface* reference = SDL_ConvertSurfaceFormat(letters, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(letters);
+    ASSERT_NE(reference, nullptr);
+    // Where the font's own picture is solid ink, the frame must be inked too, wherever the line landed.
+    auto solid = [&](int x, int y) {
+        return (reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(reference->pixels) +
+                                                  y * reference->pitch)[x] >>
+                24) > 200;
+    };
+    int bestMissing = -1;
+    for (int dy = 0; dy < kSize - reference->h; ++dy) {
+        for (int dx = 0; dx <= 4; ++dx) {
+            int missing = 0;
+            for (int y = 0; y < reference->h; ++y) {
+                for (int x = 0; x < std::min(reference->w, kSize - dx); ++x) {
+                    missing += solid(x, y) && (at(x + dx, kSize - 1 - (y + dy)) & 0xFF) < 100 ? 1 : 0;
+                }
+            }
+            bestMissing = bestMissing < 0 ? missing : std::min(bestMissing, missing);
+        }
+    }
+    SDL_FreeSurface(reference);
+    EXPECT_EQ(bestMissing, 0) << "pixels of the letters are lost";
 }
 
 TEST_F(SdlRenderSinkTest, ClipsLetThroughOnlyTheirShape) {
