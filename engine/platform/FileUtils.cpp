@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <pwd.h>
@@ -68,6 +69,27 @@ std::string appFolder(const char* overrideVariable, const char* xdgVariable, con
     return FileUtils::createDirectory(folder) ? folder : std::string();
 }
 
+// The rename lives in the folder's own entries: until they reach the disk, a power cut can bring
+// back the old file (or none) even though the new content was flushed.
+bool syncFolderOf(const std::string& fullPath) {
+    size_t slash = fullPath.find_last_of('/');
+    std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : fullPath.substr(0, slash));
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) {
+        log("FileUtils: %s: folder not synced: %s", fullPath.c_str(), std::strerror(errno));
+        return false;
+    }
+    bool ok = fsync(fd) == 0;
+    int savedErrno = errno;
+    close(fd);
+    // A file system that cannot sync a folder (EINVAL) keeps no such promise to break.
+    if (!ok && savedErrno != EINVAL) {
+        log("FileUtils: %s: folder not synced: %s", fullPath.c_str(), std::strerror(savedErrno));
+        return false;
+    }
+    return true;
+}
+
 bool writeAtomically(const char* bytes, size_t size, const std::string& fullPath) {
     if (fullPath.empty()) {
         log("FileUtils: cannot write a file without a name");
@@ -96,7 +118,7 @@ bool writeAtomically(const char* bytes, size_t size, const std::string& fullPath
         std::remove(temporary.c_str());
         return false;
     }
-    return true;
+    return syncFolderOf(fullPath);
 }
 
 } // namespace

@@ -58,8 +58,12 @@ public:
     std::vector<uint8_t> getDataFromFile(const std::string& filename) const;
     /// The whole file as text; empty with one log line when missing or unreadable.
     std::string getStringFromFile(const std::string& filename) const;
-    /// Replaces the file at a full path with `data`, through a temporary file renamed over it, so a
-    /// crash leaves either the old or the new content. False with one log line on failure.
+    /// Replaces the file at a full path with `data`, through a temporary file ("<path>.tmp") that is
+    /// flushed to the disk, renamed over it, and the folder synced, so a crash or power cut leaves
+    /// either the old or the new content. False with one log line on any failure (a full disk, an
+    /// unwritable folder, a folder standing where the temporary file goes); the old file is then
+    /// as it was, unless only the final folder sync failed (the new content is in place but may
+    /// not survive a power cut).
     bool writeStringToFile(const std::string& data, const std::string& fullPath);
     /// Byte form of writeStringToFile.
     bool writeDataToFile(const std::vector<uint8_t>& data, const std::string& fullPath);

@@ -6,6 +6,7 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/textures/SpriteFrameCache.h"
+#include "game/app/CSaveNotice.h"
 #include "game/app/CUtil.h"
 #include "game/app/Korvel_SoundManager.h"
 #include "game/app/Margin.h"
@@ -45,6 +46,10 @@ bool VerdaniaApp::init() {
     CSaveData::SetNowScene(0);
     miAppState = kStateStartSplash;
     scheduleUpdate();
+    // Over every screen and below the letterbox bands, for the whole life of the root.
+    if (CSaveNotice* notice = CSaveNotice::create()) {
+        addChild(notice, kMarginZOrder - 1);
+    }
     return true;
 }
 

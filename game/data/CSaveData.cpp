@@ -6,9 +6,13 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PropertyList.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <iterator>
+#include <limits>
 #include <string_view>
 
 namespace Verdania {
@@ -21,6 +25,13 @@ constexpr const char* kLanguageKey = "language_key";
 constexpr const char* kMoriPowKey = "moripower_key";
 constexpr const char* kChanpaignKey = "chanpaign_key";
 constexpr const char* kStageKey = "stage_key";
+// Added later, so older files without them still load: which save is newer, and a digest over every
+// other entry that an edit keeping the plain sum (two digits traded) still changes.
+constexpr const char* kGenerationKey = "generation_key";
+constexpr const char* kDigestKey = "digest_key";
+
+// The keys that carry progress; a dictionary holding none of them is no save at all.
+constexpr const char* kProgressKeys[] = {kAshuKey, kLanguageKey, kMoriPowKey, kChanpaignKey, kStageKey};
 
 std::string BaseName(const std::string& path) {
     size_t slash = path.find_last_of('/');
@@ -84,6 +95,67 @@ int WrappedSum(std::initializer_list<int> values, const int* flags, int flagCoun
     return static_cast<int>(sum);
 }
 
+// 64-bit FNV-1a over a canonical walk of the dictionary (sorted keys, each value tagged with its
+// type and length), leaving out the digest itself. It guards against damage and casual edits, not
+// against someone who recomputes it.
+class Digest {
+public:
+    void FeedText(std::string_view bytes) {
+        FeedLength(bytes.size());
+        for (unsigned char c : bytes) {
+            m_hash = (m_hash ^ c) * 0x100000001b3ull;
+        }
+    }
+    void Feed(const eng::Value& value) {
+        FeedTag(static_cast<unsigned char>(value.getType()));
+        switch (value.getType()) {
+        case eng::Value::Type::Vector:
+            FeedLength(value.asValueVector().size());
+            for (const eng::Value& element : value.asValueVector()) {
+                Feed(element);
+            }
+            break;
+        case eng::Value::Type::Map:
+            FeedLength(value.asValueMap().size());
+            for (const auto& [key, element] : value.asValueMap()) {
+                FeedText(key);
+                Feed(element);
+            }
+            break;
+        case eng::Value::Type::Null:
+            break;
+        default:
+            FeedText(value.asString());
+            break;
+        }
+    }
+    std::string Hex() const {
+        char text[17];
+        std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(m_hash));
+        return text;
+    }
+
+private:
+    void FeedTag(unsigned char tag) { m_hash = (m_hash ^ tag) * 0x100000001b3ull; }
+    void FeedLength(size_t n) {
+        for (int i = 0; i < 8; ++i) {
+            FeedTag(static_cast<unsigned char>(n >> (8 * i)));
+        }
+    }
+    uint64_t m_hash = 0xcbf29ce484222325ull;
+};
+
+std::string DigestOf(const eng::ValueMap& dict) {
+    Digest digest;
+    for (const auto& [key, value] : dict) {
+        if (key != kDigestKey) {
+            digest.FeedText(key);
+            digest.Feed(value);
+        }
+    }
+    return digest.Hex();
+}
+
 eng::ValueVector DefaultFlagStrings() {
     return eng::ValueVector(CSaveData::kSpeciesCount, eng::Value("0"));
 }
@@ -107,6 +179,7 @@ void RepairAcceptedValues(const std::string& file) {
 } // namespace
 
 void CSaveData::SetDefaults() {
+    miSaveGeneration = 0;
     for (int& flag : miUnlockefAshu_int) {
         flag = 0;
     }
@@ -160,6 +233,18 @@ bool CSaveData::LoadDataFromPath(const std::string& path) {
         return false;
     }
     const eng::ValueMap& dict = root.asValueMap();
+    bool holdsProgress = false;
+    for (const char* key : kProgressKeys) {
+        holdsProgress = holdsProgress || dict.count(key) != 0;
+    }
+    if (!holdsProgress) {
+        // An empty dictionary sums to its own checksum of 0; taking it as an all-zero save would let
+        // the repair save that follows overwrite the good other file.
+        eng::log("%s: holds none of the save keys; rejected", file.c_str());
+        return false;
+    }
+    auto generation = dict.find(kGenerationKey);
+    miSaveGeneration = generation == dict.end() ? 0 : ReadNumber(generation->second, file, kGenerationKey);
 
     int stored = 0;
     auto sum = dict.find(kSumKey);
@@ -203,44 +288,85 @@ bool CSaveData::LoadDataFromPath(const std::string& path) {
 
     eng::logInfo("LoadData_GetSum = %d", stored);
     eng::logInfo("LoadData_frmSum = %d", computed);
-    if (stored == computed) {
-        return true;
+    if (stored != computed && hasSum) {
+        eng::log("%s: checksum %d does not match the values (%d); rejected", file.c_str(), stored, computed);
+        return false;
     }
-    if (!hasSum) {
+    auto digest = dict.find(kDigestKey);
+    if (digest != dict.end() && digest->second.asString() != DigestOf(dict)) {
+        eng::log("%s: digest %s does not match the contents (%s); rejected", file.c_str(),
+                 digest->second.asString().c_str(), DigestOf(dict).c_str());
+        return false;
+    }
+    if (stored != computed) {
         eng::logInfo("SumObj=NULL____Return true");
-        return true;
     }
-    eng::log("%s: checksum %d does not match the values (%d); rejected", file.c_str(), stored, computed);
-    return false;
+    return true;
+}
+
+CSaveData::Progress CSaveData::Progress::Current() {
+    Progress p;
+    p.miMoriPow = CSaveData::miMoriPow;
+    p.miLanguageSetting = CSaveData::miLanguageSetting;
+    p.miUnlockedChanpaignStages = CSaveData::miUnlockedChanpaignStages;
+    p.miUnlockedStages = CSaveData::miUnlockedStages;
+    std::copy(std::begin(CSaveData::miUnlockefAshu_int), std::end(CSaveData::miUnlockefAshu_int),
+              std::begin(p.miUnlockefAshu_int));
+    p.miUnlockedAshu = CSaveData::miUnlockedAshu;
+    p.miSaveGeneration = CSaveData::miSaveGeneration;
+    return p;
+}
+
+void CSaveData::Progress::Restore() const {
+    CSaveData::miMoriPow = miMoriPow;
+    CSaveData::miLanguageSetting = miLanguageSetting;
+    CSaveData::miUnlockedChanpaignStages = miUnlockedChanpaignStages;
+    CSaveData::miUnlockedStages = miUnlockedStages;
+    std::copy(std::begin(miUnlockefAshu_int), std::end(miUnlockefAshu_int),
+              std::begin(CSaveData::miUnlockefAshu_int));
+    CSaveData::miUnlockedAshu = miUnlockedAshu;
+    CSaveData::miSaveGeneration = miSaveGeneration;
 }
 
 void CSaveData::LoadSaveData() {
+    // Both files are read: a save whose main write failed lives on in the backup alone, and the newer
+    // of two good files is the player's progress. A tie (or two files from before the generation
+    // count) goes to the main file.
     SetDefaults();
-    std::string main = SaveFilePath(false);
-    if (LoadDataFromPath(main)) {
-        RepairAcceptedValues(kMainFileName);
-        return;
-    }
+    const bool mainGood = LoadDataFromPath(SaveFilePath(false));
+    const Progress main = Progress::Current();
     // A rejected main file must not leave its values behind in what the backup does not overwrite.
     SetDefaults();
-    if (LoadDataFromPath(SaveFilePath(true))) {
+    const bool backupGood = LoadDataFromPath(SaveFilePath(true));
+    const Progress backup = Progress::Current();
+
+    if (mainGood && (!backupGood || main.miSaveGeneration >= backup.miSaveGeneration)) {
+        main.Restore();
+        RepairAcceptedValues(kMainFileName);
+    } else if (backupGood) {
+        if (mainGood) {
+            eng::log("%s: save %d is newer than %s's save %d; loading it", kBackupFileName,
+                     backup.miSaveGeneration, kMainFileName, main.miSaveGeneration);
+        }
+        backup.Restore();
         RepairAcceptedValues(kBackupFileName);
-        return;
+    } else {
+        SetDefaults();
     }
-    SetDefaults();
 }
 
-void CSaveData::SaveSaveData() {
+bool CSaveData::SaveSaveData() {
     if (mbSavingHeld) {
         eng::logInfo("%s: a stage ahead of the unlocked ones is being played; progress not saved",
                      kMainFileName);
-        return;
+        return true;
     }
     eng::FileUtils* files = eng::FileUtils::getInstance();
     std::string main = SaveFilePath(false);
     if (main.empty()) {
         eng::log("%s: no writable folder; progress not saved", kMainFileName);
-        return;
+        ReportFailedSave(std::string(kMainFileName) + ", " + kBackupFileName);
+        return false;
     }
     eng::ValueVector flags;
     flags.reserve(kSpeciesCount);
@@ -255,10 +381,37 @@ void CSaveData::SaveSaveData() {
     dict[kMoriPowKey] = eng::Value(std::to_string(miMoriPow));
     dict[kChanpaignKey] = eng::Value(std::to_string(miUnlockedChanpaignStages));
     dict[kStageKey] = eng::Value(std::to_string(miUnlockedStages));
-    // Main first, then the backup: each replacement is whole, so at every moment at least one of
-    // the two files holds a complete save.
-    files->writeValueMapToFile(dict, main);
-    files->writeValueMapToFile(dict, SaveFilePath(true));
+    if (miSaveGeneration < std::numeric_limits<int>::max()) {
+        ++miSaveGeneration;
+    }
+    dict[kGenerationKey] = eng::Value(std::to_string(miSaveGeneration));
+    dict[kDigestKey] = eng::Value(DigestOf(dict));
+    // Main first, then the backup. Each replacement is whole, so a failed write leaves that file as
+    // it was; the backup is still written when the main file failed, and loading takes the newer of
+    // the good files, so the save survives in one of them.
+    const bool mainWritten = files->writeValueMapToFile(dict, main);
+    const bool backupWritten = files->writeValueMapToFile(dict, SaveFilePath(true));
+    if (mainWritten && backupWritten) {
+        return true;
+    }
+    std::string failed = mainWritten ? kBackupFileName : kMainFileName;
+    if (!mainWritten && !backupWritten) {
+        failed += std::string(", ") + kBackupFileName;
+    }
+    eng::log("save %d: %s not written%s", miSaveGeneration, failed.c_str(),
+             mainWritten || backupWritten ? "; the other file holds the save" : "; progress not saved");
+    ReportFailedSave(failed);
+    return mainWritten || backupWritten;
+}
+
+void CSaveData::ReportFailedSave(const std::string& files) {
+    msFailedSaveFiles = files;
+}
+
+std::string CSaveData::TakeFailedSave() {
+    std::string files;
+    files.swap(msFailedSaveFiles);
+    return files;
 }
 
 void CSaveData::SaveBackGround() {

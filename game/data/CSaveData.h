@@ -21,15 +21,21 @@ public:
     static constexpr const char* kMainFileName = "savedata.plist";
     static constexpr const char* kBackupFileName = "savedataSub.plist";
 
-    /// Sets the defaults, then loads the main file, else the backup; when both are missing or
-    /// rejected every value is back at its default.
+    /// Sets the defaults, then reads both files and keeps the newer good one (the main file on a
+    /// tie); when both are missing or rejected every value is back at its default.
     static void LoadSaveData();
-    /// Writes the main file, then the backup, with the same content. Each file is replaced whole
-    /// (written aside, then renamed over), so a crash mid-write leaves the old file readable.
-    static void SaveSaveData();
-    /// Loads one save file; true when its checksum matches or it has none. Missing: false and
-    /// nothing touched. Values read stay in place even when the check fails.
+    /// Writes the main file, then the backup, with the same content and the next save number. Each
+    /// file is replaced whole (written aside, then renamed over), so a failed or interrupted write
+    /// leaves that file as it was. False when neither file could be written; any file not written
+    /// is logged and kept for TakeFailedSave(). True without writing while saving is held.
+    static bool SaveSaveData();
+    /// Loads one save file; true when its checksum matches or it has none, and its digest matches
+    /// where it has one. Missing: false and nothing touched. A dictionary holding none of the
+    /// progress keys is rejected. Values read stay in place even when the check fails.
     static bool LoadDataFromPath(const std::string& path);
+    /// The save files (comma-separated names) the last failed save could not write, once: the
+    /// answer is "" until the next failure. What the screens show the player.
+    static std::string TakeFailedSave();
     /// Saves only while a mission is the active screen (the app is going to the background).
     static void SaveBackGround();
     /// Records the active screen id.
@@ -96,12 +102,28 @@ public:
     static inline int miSessionLanguage = -1;
     static inline int miUnlockedChanpaignStages = 1;
     static inline int miUnlockedStages = 1;
+    /// How many saves came before the loaded one ("generation_key"); 0 for a file without it.
+    static inline int miSaveGeneration = 0;
     static inline int miUnlockefAshu_int[kSpeciesCount] = {};
     /// The species flags in the form stored in the file: 50 strings "0" or "1".
     static inline eng::ValueVector miUnlockedAshu;
 
 private:
+    // Every loaded value, so both files can be read before one is chosen.
+    struct Progress {
+        int miMoriPow = 0;
+        int miLanguageSetting = 1;
+        int miUnlockedChanpaignStages = 1;
+        int miUnlockedStages = 1;
+        int miUnlockefAshu_int[kSpeciesCount] = {};
+        eng::ValueVector miUnlockedAshu;
+        int miSaveGeneration = 0;
+        static Progress Current();
+        void Restore() const;
+    };
     static void SetDefaults();
+    static void ReportFailedSave(const std::string& files);
+    static inline std::string msFailedSaveFiles;
 };
 
 } // namespace Verdania

@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <sys/resource.h>
 
 using eng::FileUtils;
 
@@ -130,6 +132,41 @@ TEST_F(FileUtilsTest, WritesReplaceTheWholeFileAndLeaveNoTemporary) {
 
     EXPECT_FALSE(m_files->writeStringToFile("x", m_folder.path() + "no/such/folder/file"));
     EXPECT_EQ(capture.lines().size(), 2u);
+}
+
+// While alive, files can grow to `bytes` at most and a write past that fails (EFBIG) instead of
+// raising SIGXFSZ: the same failed write a full disk gives (ENOSPC).
+class ScopedFileSizeLimit {
+public:
+    explicit ScopedFileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~ScopedFileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+TEST_F(FileUtilsTest, AWriteCutShortByAFullDiskFailsAndKeepsTheOldFile) {
+    const std::string path = m_folder.path() + "savedata.plist";
+    ASSERT_TRUE(m_files->writeStringToFile("the good save", path));
+    eng::LogCapture capture;
+    {
+        ScopedFileSizeLimit full(4096);
+        EXPECT_FALSE(m_files->writeStringToFile(std::string(64 * 1024, 'x'), path));
+    }
+    EXPECT_EQ(m_folder.read("savedata.plist"), "the good save");
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    ASSERT_EQ(capture.lines().size(), 1u);
+    EXPECT_NE(capture.lines()[0].find("savedata.plist"), std::string::npos);
 }
 
 TEST_F(FileUtilsTest, RemoveAndRenameKeepLookUpsTruthful) {

@@ -3,6 +3,7 @@
 // dispatcher); the mission is driven through its own answers.
 #include "game/app/VerdaniaApp.h"
 #include "game/app/AppDelegate.h"
+#include "game/app/CSaveNotice.h"
 #include "game/app/CUtil.h"
 #include "game/app/Korvel_SoundManager.h"
 #include "game/app/Margin.h"
@@ -38,6 +39,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 using namespace Verdania;
@@ -424,6 +426,32 @@ TEST_F(ScreenFlowTest, EnteringTheBackgroundSavesOnlyDuringAMission) {
     applicationDidEnterBackground();
     EXPECT_TRUE(eng::FileUtils::getInstance()->isFileExist(mainSave));
     applicationWillEnterForeground();
+}
+
+TEST_F(ScreenFlowTest, ASaveThatFailsDuringAMissionShowsTheSaveErrorNoticeForAFewSeconds) {
+    RunToStageSelect();
+    ChooseTwice(mpApp->mpChallenge->GetScroll()->GetStageButton(1));
+    StepUntil(VerdaniaApp::kStateMission, 40);
+    CSaveNotice* notice = nullptr;
+    for (eng::Node* child : mpApp->getChildren()) {
+        notice = notice != nullptr ? notice : dynamic_cast<CSaveNotice*>(child);
+    }
+    ASSERT_NE(notice, nullptr);
+    Step(10);
+    EXPECT_EQ(notice->GetShownText(), "");
+    // Folders standing where both files' temporary copies go: neither file can be written.
+    for (const char* file : {"save/savedata.plist.tmp", "save/savedataSub.plist.tmp"}) {
+        std::filesystem::create_directories(mFolder.path() + file);
+    }
+    applicationDidEnterBackground();
+    applicationWillEnterForeground();
+    Step();
+    EXPECT_EQ(notice->GetShownText(), UIStringTable::Get(179) + " savedata.plist, savedataSub.plist");
+    EXPECT_TRUE(notice->isVisible());
+    EXPECT_FALSE(notice->getChildren().empty()) << "the notice is drawn";
+    Step(static_cast<int>(CSaveNotice::kShowSeconds * 60.0f) + 2);
+    EXPECT_EQ(notice->GetShownText(), "");
+    EXPECT_TRUE(notice->getChildren().empty());
 }
 
 TEST_F(ScreenFlowTest, SoundCountersResetEachFrameOnceTheTitleExists) {

@@ -87,6 +87,78 @@ TEST_F(SaveDataFiles, BothFilesRejectedResetsEverythingToDefaults) {
     EXPECT_EQ(CSaveData::miUnlockedAshu.size(), 50u);
 }
 
+TEST_F(SaveDataFiles, AnEmptyDictionaryIsDamagedAndTheRepairSaveKeepsTheBackupsProgress) {
+    SetExampleProgress();
+    ASSERT_TRUE(CSaveData::SaveSaveData());
+    Write(MainPath(), eng::PropertyList::writeToString(eng::Value(eng::ValueMap{})));
+    eng::LogCapture log;
+    CSaveData::LoadSaveData();
+    EXPECT_TRUE(log.contains("savedata.plist: holds none of the save keys; rejected"));
+    EXPECT_EQ(CSaveData::GetUnLockedStages(), 4);
+    CSaveData::SaveSaveData();
+    EXPECT_EQ(eng::PropertyList::readMapFromFile(BackupPath())["moripower_key"], eng::Value("250"));
+}
+
+TEST_F(SaveDataFiles, AnEditThatKeepsThePlainSumIsCaughtByTheDigest) {
+    SetExampleProgress();
+    CSaveData::SaveSaveData();
+    // Forest power 250 -> 254 and stages 4 -> 0: the plain sum stays 258.
+    std::string edited =
+        std::regex_replace(Read(MainPath()), std::regex("<string>250</string>"), "<string>254</string>");
+    edited = std::regex_replace(edited, std::regex("<key>stage_key</key>(\\s*)<string>4</string>"),
+                                "<key>stage_key</key>$1<string>0</string>");
+    ASSERT_NE(edited.find("<string>0</string>"), std::string::npos);
+    Write(MainPath(), edited);
+    eng::LogCapture log;
+    CSaveData::LoadSaveData();
+    EXPECT_TRUE(log.contains("savedata.plist: digest"));
+    EXPECT_EQ(CSaveData::GetMoriPow(), 250);
+    EXPECT_EQ(CSaveData::miUnlockedStages, 4);
+}
+
+// A folder standing where a file's temporary copy goes makes that file's write fail.
+void BlockWrites(const std::string& path) {
+    std::filesystem::create_directory(path + ".tmp");
+}
+
+TEST_F(SaveDataFiles, ASaveTheMainFileMissedLivesOnInTheBackupAndIsTheOneLoaded) {
+    SetExampleProgress();
+    ASSERT_TRUE(CSaveData::SaveSaveData());
+    const std::string older = Read(MainPath());
+    BlockWrites(MainPath());
+    CSaveData::SetMoriPow(300);
+    eng::LogCapture log;
+    EXPECT_TRUE(CSaveData::SaveSaveData()) << "the backup holds the save";
+    EXPECT_EQ(CSaveData::TakeFailedSave(), "savedata.plist");
+    EXPECT_EQ(CSaveData::TakeFailedSave(), "") << "a failure is reported once";
+    EXPECT_EQ(Read(MainPath()), older);
+    CSaveData::LoadSaveData();
+    EXPECT_EQ(CSaveData::GetMoriPow(), 300);
+    EXPECT_TRUE(log.contains("savedataSub.plist: save 2 is newer than savedata.plist's save 1"));
+    // Once the main file can be written again, both files hold the next save and the main file wins.
+    std::filesystem::remove(MainPath() + ".tmp");
+    CSaveData::SetMoriPow(301);
+    EXPECT_TRUE(CSaveData::SaveSaveData());
+    EXPECT_EQ(Read(MainPath()), Read(BackupPath()));
+    CSaveData::LoadSaveData();
+    EXPECT_EQ(CSaveData::GetMoriPow(), 301);
+    EXPECT_EQ(CSaveData::miSaveGeneration, 3);
+}
+
+TEST_F(SaveDataFiles, ASaveNeitherFileTookFailsAndLeavesBothAsTheyWere) {
+    SetExampleProgress();
+    ASSERT_TRUE(CSaveData::SaveSaveData());
+    BlockWrites(MainPath());
+    BlockWrites(BackupPath());
+    CSaveData::SetMoriPow(999);
+    eng::LogCapture log;
+    EXPECT_FALSE(CSaveData::SaveSaveData());
+    EXPECT_EQ(CSaveData::TakeFailedSave(), "savedata.plist, savedataSub.plist");
+    EXPECT_TRUE(log.contains("progress not saved"));
+    CSaveData::LoadSaveData();
+    EXPECT_EQ(CSaveData::GetMoriPow(), 250);
+}
+
 TEST_F(SaveDataFiles, DefaultLanguageFollowsTheDevice) {
     // Columns: the device's locale, the language a new player gets.
     const struct {
