@@ -1,5 +1,6 @@
-// Drawing the engine's commands with SDL_RenderGeometry, which every SDL renderer has (the software one
-// included), so rotation, skew, flips, corner colours and clipped fans all go one way.
+// Drawing the engine's commands on any SDL renderer, the software one included: pictures as copies
+// (upright, turned or mirrored), and triangles through SDL_RenderGeometry for what a copy cannot draw:
+// sheared pictures, corner colours, polygons and the fans of circular clips.
 #include "hosts/desktop/SdlRenderSink.h"
 
 #include "engine/base/Log.h"
@@ -77,10 +78,14 @@ std::vector<SDL_FPoint> clipToBox(std::vector<SDL_FPoint> outline, float w, floa
         outline = std::move(kept);
     };
     auto atX = [](float x) {
-        return [x](SDL_FPoint a, SDL_FPoint b) { return SDL_FPoint{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)}; };
+        return [x](SDL_FPoint a, SDL_FPoint b) {
+            return SDL_FPoint{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)};
+        };
     };
     auto atY = [](float y) {
-        return [y](SDL_FPoint a, SDL_FPoint b) { return SDL_FPoint{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y}; };
+        return [y](SDL_FPoint a, SDL_FPoint b) {
+            return SDL_FPoint{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y};
+        };
     };
     cut([](SDL_FPoint p) { return p.x >= 0; }, atX(0));
     cut([w](SDL_FPoint p) { return p.x <= w; }, atX(w));
@@ -118,7 +123,10 @@ void strokeOutline(const std::vector<SDL_FPoint>& outline, float width, std::vec
 } // namespace
 
 SdlRenderSink::SdlRenderSink(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
-    : m_renderer(renderer), m_fonts(fonts), m_metrics(fonts) {}
+    : m_renderer(renderer), m_fonts(fonts), m_metrics(fonts) {
+    SDL_RendererInfo info{};
+    m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderSink::~SdlRenderSink() {
     for (auto& [path, picture] : m_pictures) {
@@ -132,6 +140,9 @@ SdlRenderSink::~SdlRenderSink() {
     }
     for (Scratch& scratch : m_scratch) {
         destroy(scratch.texture);
+    }
+    for (auto& [key, scaled] : m_scaled) {
+        destroy(scaled.texture);
     }
     destroy(m_maskResult);
 }
@@ -180,8 +191,8 @@ SDL_Texture* SdlRenderSink::scratchTexture(int width, int height) {
     SDL_Texture* texture =
         SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
     if (texture == nullptr) {
-        eng::log("SdlRenderSink: no %dx%d layer for a clip (%s), its content is drawn unclipped", width, height,
-                 SDL_GetError());
+        eng::log("SdlRenderSink: no %dx%d layer for a clip (%s), its content is drawn unclipped", width,
+                 height, SDL_GetError());
         return nullptr;
     }
     m_scratch.push_back(Scratch{texture, width, height, true});
@@ -221,6 +232,7 @@ void SdlRenderSink::beginFrame(const eng::FrameInfo& frame) {
     pushSurface(screen, true, m_clearColor);
 
     if (m_frameCount % kTextCacheFrames == 0) {
+        dropScaled(kTextCacheFrames);
         for (auto it = m_texts.begin(); it != m_texts.end();) {
             if (m_frameCount - it->second.lastFrame > kTextCacheFrames) {
                 destroy(it->second.picture.texture);
@@ -263,10 +275,12 @@ bool SdlRenderSink::writeScreenshot(const std::string& path) {
     // RGB without alpha: a window's pixels carry no meaningful alpha, and a PNG with it would look empty.
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, width, height, 24, SDL_PIXELFORMAT_RGB24);
     if (shot == nullptr) {
-        eng::log("SdlRenderSink: screenshot %s: no %dx%d picture (%s)", path.c_str(), width, height, SDL_GetError());
+        eng::log("SdlRenderSink: screenshot %s: no %dx%d picture (%s)", path.c_str(), width, height,
+                 SDL_GetError());
         return false;
     }
-    bool ok = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
+    bool ok =
+        SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
     if (!ok) {
         eng::log("SdlRenderSink: screenshot %s: the frame could not be read (%s)", path.c_str(), SDL_GetError());
     } else if (!savePngFile(shot, path)) {
@@ -291,9 +305,13 @@ const SdlRenderSink::Picture* SdlRenderSink::picture(const std::string& path) {
             full.empty() ? eng::PictureHeader{false, 0, 0, "no such file"} : eng::readPictureFile(full, bytes);
         SDL_RWops* stream = header.ok ? SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())) : nullptr;
         if (SDL_Surface* surface = stream != nullptr ? IMG_LoadPNG_RW(stream) : nullptr) {
-            loaded.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+            // In the screen's own pixel order the software renderer copies with its fast blitters.
+            SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+            loaded.texture = SDL_CreateTextureFromSurface(m_renderer, argb != nullptr ? argb : surface);
             loaded.width = surface->w;
             loaded.height = surface->h;
+            loaded.stable = true;
+            SDL_FreeSurface(argb);
             SDL_FreeSurface(surface);
         }
         if (stream != nullptr) {
@@ -314,13 +332,161 @@ SDL_FPoint SdlRenderSink::toPixel(const eng::AffineTransform& local, const eng::
     return SDL_FPoint{q.x, q.y};
 }
 
-void SdlRenderSink::drawTextured(SDL_Texture* texture, const SDL_Vertex corners[4], eng::BlendFunc blend) {
-    for (int i = 0; i < 4; ++i) {
+void SdlRenderSink::drawPicture(const Picture& pic, const eng::Rect& src, SDL_FPoint topLeft,
+                                SDL_FPoint topRight, SDL_FPoint bottomLeft, SDL_Color color,
+                                eng::BlendFunc blend) {
+    if (!finite(topLeft) || !finite(topRight) || !finite(bottomLeft)) {
         // A collapsed or broken transform (a scale of infinity, a NaN angle) draws nothing.
-        if (!finite(corners[i].position)) {
-            return;
+        return;
+    }
+    if (copyPicture(pic, src, topLeft, topRight, bottomLeft, color, blend)) {
+        return;
+    }
+    const float pw = static_cast<float>(pic.width);
+    const float ph = static_cast<float>(pic.height);
+    // A frame rectangle reaching past its sheet would make SDL refuse the whole quad.
+    auto uv = [&](float s, float t) {
+        return SDL_FPoint{std::clamp((src.origin.x + s * src.size.width) / pw, 0.0f, 1.0f),
+                          std::clamp((src.origin.y + t * src.size.height) / ph, 0.0f, 1.0f)};
+    };
+    const SDL_FPoint bottomRight{topRight.x + bottomLeft.x - topLeft.x,
+                                 topRight.y + bottomLeft.y - topLeft.y};
+    const SDL_Vertex vertices[4] = {
+        vertex(topLeft, color, uv(0, 0)),
+        vertex(topRight, color, uv(1, 0)),
+        vertex(bottomLeft, color, uv(0, 1)),
+        vertex(bottomRight, color, uv(1, 1)),
+    };
+    drawTextured(pic.texture, vertices, blend);
+}
+
+bool SdlRenderSink::copyPicture(const Picture& pic, const eng::Rect& src, SDL_FPoint topLeft,
+                                SDL_FPoint topRight, SDL_FPoint bottomLeft, SDL_Color color,
+                                eng::BlendFunc blend) {
+    // A copy takes whole texels inside the texture.
+    const float x0 = src.getMinX();
+    const float y0 = src.getMinY();
+    const float x1 = src.getMaxX();
+    const float y1 = src.getMaxY();
+    if (x0 != std::floor(x0) || y0 != std::floor(y0) || x1 != std::floor(x1) || y1 != std::floor(y1) ||
+        x0 < 0 || y0 < 0 || x1 > static_cast<float>(pic.width) || y1 > static_cast<float>(pic.height) ||
+        !(x1 > x0) || !(y1 > y0)) {
+        return false;
+    }
+    const SDL_FPoint across{topRight.x - topLeft.x, topRight.y - topLeft.y};
+    const SDL_FPoint down{bottomLeft.x - topLeft.x, bottomLeft.y - topLeft.y};
+    const float w = std::hypot(across.x, across.y);
+    const float h = std::hypot(down.x, down.y);
+    if (!(w > kMinCopyPixels && h > kMinCopyPixels)) {
+        return !(w > 0.0f && h > 0.0f);
+    }
+    // Skewed quads (a picture sheared by its parents) need the triangles.
+    if (std::fabs(across.x * down.x + across.y * down.y) > kSkewTolerance * w * h) {
+        return false;
+    }
+    // SDL turns the picture clockwise on screen and mirrors it before turning. A mirrored placement is
+    // a flip top to bottom; half a turn with a flip is the opposite flip, with no turn at all.
+    const bool mirrored = across.x * down.y - across.y * down.x < 0.0f;
+    int flip = mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    double angle = std::atan2(across.y, across.x) * 180.0 / kPi;
+    if (std::fabs(std::fabs(angle) - 180.0) < kAngleTolerance) {
+        angle = 0.0;
+        flip ^= SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL;
+    } else if (std::fabs(angle) < kAngleTolerance) {
+        angle = 0.0;
+    }
+    const SDL_FPoint centre{topLeft.x + (across.x + down.x) * 0.5f, topLeft.y + (across.y + down.y) * 0.5f};
+    SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    if (angle == 0.0) {
+        // Upright pictures cover the pixels whose centres they cover, as the triangles did; the copy
+        // would otherwise truncate its corners.
+        const float left = std::round(dst.x);
+        const float top = std::round(dst.y);
+        dst = SDL_FRect{left, top, std::round(dst.x + dst.w) - left, std::round(dst.y + dst.h) - top};
+        if (dst.w <= 0.0f || dst.h <= 0.0f) {
+            return true;
         }
     }
+    const SDL_Rect source{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+                          static_cast<int>(y1 - y0)};
+    SDL_Texture* texture = pic.texture;
+    const SDL_Rect* from = &source;
+    if (m_software && angle == 0.0 && pic.stable &&
+        (flip != SDL_FLIP_NONE || dst.w != static_cast<float>(source.w) ||
+         dst.h != static_cast<float>(source.h))) {
+        if (SDL_Texture* scaled =
+                scaledPicture(pic, source, static_cast<int>(dst.w), static_cast<int>(dst.h), flip)) {
+            texture = scaled;
+            from = nullptr;
+            flip = SDL_FLIP_NONE;
+        }
+    }
+    if (texture == pic.texture) {
+        // The software renderer turns a picture smoothly at many times the cost of sampling it, and
+        // drew turned pictures unsmoothed before; other renderers smooth for free.
+        SDL_SetTextureScaleMode(texture, m_software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    }
+    SDL_SetTextureBlendMode(texture, toSdl(blend));
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyExF(m_renderer, texture, from, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
+SDL_Texture* SdlRenderSink::scaledPicture(const Picture& pic, const SDL_Rect& source, int width, int height,
+                                          int flip) {
+    if (static_cast<long>(width) * height > kMaxScaledPixels) {
+        return nullptr;
+    }
+    const ScaledKey key{pic.texture, source.x, source.y, source.w, source.h, width, height, flip};
+    auto it = m_scaled.find(key);
+    if (it == m_scaled.end()) {
+        if (m_scaledPixels + static_cast<long>(width) * height > kScaledBudgetPixels) {
+            dropScaled(0);
+        }
+        SDL_Texture* scaled =
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        if (scaled == nullptr) {
+            return nullptr;
+        }
+        // Sampled once as the triangles sampled it, nearest texel, straight onto a clear picture.
+        SDL_SetRenderTarget(m_renderer, scaled);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+        SDL_RenderClear(m_renderer);
+        SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(pic.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(pic.texture, 255);
+        SDL_SetTextureScaleMode(pic.texture, SDL_ScaleModeNearest);
+        const SDL_Rect whole{0, 0, width, height};
+        SDL_RenderCopyEx(m_renderer, pic.texture, &source, &whole, 0.0, nullptr,
+                         static_cast<SDL_RendererFlip>(flip));
+        if (!m_surfaces.empty()) {
+            bindSurface(m_surfaces.back());
+        }
+        m_scaledPixels += static_cast<long>(width) * height;
+        it = m_scaled.emplace(key, ScaledPicture{scaled, m_frameCount}).first;
+    }
+    it->second.lastFrame = m_frameCount;
+    return it->second.texture;
+}
+
+void SdlRenderSink::dropScaled(uint64_t unusedFrames) {
+    for (auto it = m_scaled.begin(); it != m_scaled.end();) {
+        if (m_frameCount - it->second.lastFrame >= unusedFrames) {
+            m_scaledPixels -= static_cast<long>(it->first.width) * it->first.height;
+            destroy(it->second.texture);
+            it = m_scaled.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void SdlRenderSink::drawTextured(SDL_Texture* texture, const SDL_Vertex corners[4], eng::BlendFunc blend) {
+    // The vertex colours modulate; a copy's colour left on the texture must not as well.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
     // SDL's software renderer overflows (and crashes) on a textured triangle that is large both on
     // screen and in the texture, as a full-screen background is; a grid of small cells draws the same
     // picture, since positions and texture coordinates are both affine across the quad.
@@ -351,7 +517,9 @@ void SdlRenderSink::drawTextured(SDL_Texture* texture, const SDL_Vertex corners[
         SDL_RenderGeometry(m_renderer, texture, corners, 4, kQuadIndices, 6);
         return;
     }
-    auto lerp = [](SDL_FPoint a, SDL_FPoint b, float t) { return SDL_FPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; };
+    auto lerp = [](SDL_FPoint a, SDL_FPoint b, float t) {
+        return SDL_FPoint{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    };
     m_gridVertices.clear();
     m_gridIndices.clear();
     for (int j = 0; j <= ny; ++j) {
@@ -362,7 +530,8 @@ void SdlRenderSink::drawTextured(SDL_Texture* texture, const SDL_Vertex corners[
             const SDL_FPoint bottom = lerp(corners[2].position, corners[3].position, u);
             const SDL_FPoint topUv = lerp(corners[0].tex_coord, corners[1].tex_coord, u);
             const SDL_FPoint bottomUv = lerp(corners[2].tex_coord, corners[3].tex_coord, u);
-            m_gridVertices.push_back(vertex(lerp(top, bottom, v), corners[0].color, lerp(topUv, bottomUv, v)));
+            m_gridVertices.push_back(
+                vertex(lerp(top, bottom, v), corners[0].color, lerp(topUv, bottomUv, v)));
         }
     }
     for (int j = 0; j < ny; ++j) {
@@ -386,8 +555,8 @@ void SdlRenderSink::fillTriangles(const std::vector<SDL_FPoint>& points, const s
         vertices.push_back(vertex(p, color));
     }
     SDL_SetRenderDrawBlendMode(m_renderer, toSdl(blend));
-    SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
 }
 
 void SdlRenderSink::drawQuad(const eng::QuadCommand& quad) {
@@ -417,31 +586,22 @@ void SdlRenderSink::drawQuad(const eng::QuadCommand& quad) {
     }
     const eng::AffineTransform full = m_surfaces.back().toPixels.concat(quad.transform);
     const eng::Rect& d = quad.destRect;
-    const float pw = static_cast<float>(pic->width);
-    const float ph = static_cast<float>(pic->height);
-    // (u, v) are across and down the upright picture; a rotated frame lies turned clockwise in the
-    // sheet, where the upright (u, v) sits at (1 - v, u).
-    auto uv = [&](float u, float v) {
+    // Where a point (s, t) of the stored rectangle lands, s across and t down it. A rotated frame lies
+    // turned clockwise in the sheet, so its upright (u, v) is the stored (t, 1 - s); flips mirror the
+    // upright picture inside the destination.
+    auto at = [&](float s, float t) {
+        float u = quad.rotated ? t : s;
+        float v = quad.rotated ? 1.0f - s : t;
         if (quad.flipX) {
             u = 1.0f - u;
         }
         if (quad.flipY) {
             v = 1.0f - v;
         }
-        const float su = quad.rotated ? 1.0f - v : u;
-        const float sv = quad.rotated ? u : v;
-        // A frame rectangle reaching past its sheet would make SDL refuse the whole quad.
-        return SDL_FPoint{std::clamp((src.origin.x + su * src.size.width) / pw, 0.0f, 1.0f),
-                          std::clamp((src.origin.y + sv * src.size.height) / ph, 0.0f, 1.0f)};
+        return apply(full, d.getMinX() + u * d.size.width, d.getMaxY() - v * d.size.height);
     };
     const SDL_Color color{quad.color.r, quad.color.g, quad.color.b, quad.opacity};
-    const SDL_Vertex vertices[4] = {
-        vertex(apply(full, d.getMinX(), d.getMaxY()), color, uv(0, 0)),
-        vertex(apply(full, d.getMaxX(), d.getMaxY()), color, uv(1, 0)),
-        vertex(apply(full, d.getMinX(), d.getMinY()), color, uv(0, 1)),
-        vertex(apply(full, d.getMaxX(), d.getMinY()), color, uv(1, 1)),
-    };
-    drawTextured(pic->texture, vertices, quad.blend);
+    drawPicture(*pic, src, at(0, 0), at(1, 0), at(0, 1), color, quad.blend);
 }
 
 void SdlRenderSink::drawPlaceholder(const eng::QuadCommand& quad, const std::string& name) {
@@ -453,8 +613,9 @@ void SdlRenderSink::drawPlaceholder(const eng::QuadCommand& quad, const std::str
     }
     const PlaceholderStyle style = PlaceholderStyle::forName(name);
     const eng::AffineTransform full = m_surfaces.back().toPixels.concat(quad.transform);
-    const std::vector<SDL_FPoint> corners = {apply(full, d.getMinX(), d.getMinY()), apply(full, d.getMaxX(), d.getMinY()),
-                                             apply(full, d.getMaxX(), d.getMaxY()), apply(full, d.getMinX(), d.getMaxY())};
+    const std::vector<SDL_FPoint> corners = {
+        apply(full, d.getMinX(), d.getMinY()), apply(full, d.getMaxX(), d.getMinY()),
+        apply(full, d.getMaxX(), d.getMaxY()), apply(full, d.getMinX(), d.getMaxY())};
     const SDL_Color fill{modulate(style.fill.r, quad.color.r), modulate(style.fill.g, quad.color.g),
                          modulate(style.fill.b, quad.color.b), modulate(style.fill.a, quad.opacity)};
     fillTriangles(corners, {0, 1, 2, 0, 2, 3}, fill, quad.blend);
@@ -497,7 +658,8 @@ void SdlRenderSink::drawRect(const eng::RectCommand& rect) {
         vertex(apply(full, r.getMinX(), r.getMinY()), toSdl(rect.bottomLeft)),
         vertex(apply(full, r.getMaxX(), r.getMinY()), toSdl(rect.bottomRight)),
     };
-    if (!std::all_of(std::begin(vertices), std::end(vertices), [](const SDL_Vertex& v) { return finite(v.position); })) {
+    if (!std::all_of(std::begin(vertices), std::end(vertices),
+                     [](const SDL_Vertex& v) { return finite(v.position); })) {
         return;
     }
     SDL_SetRenderDrawBlendMode(m_renderer, toSdl(rect.blend));
@@ -532,7 +694,7 @@ void SdlRenderSink::drawPolygon(const eng::PolygonCommand& polygon) {
 // ---- text ----
 
 const SdlRenderSink::Picture* SdlRenderSink::textPicture(TTF_Font* font, const std::string& fontFile,
-                                                          int pixelSize, const std::string& line) {
+                                                         int pixelSize, const std::string& line) {
     std::string key = fontFile;
     key += '\x1f';
     key += std::to_string(pixelSize);
@@ -542,7 +704,8 @@ const SdlRenderSink::Picture* SdlRenderSink::textPicture(TTF_Font* font, const s
     if (it == m_texts.end()) {
         TextPicture text;
         // White, so one picture serves every colour and opacity through the vertex colour.
-        if (SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255})) {
+        if (SDL_Surface* surface =
+                TTF_RenderUTF8_Blended(font, line.c_str(), SDL_Color{255, 255, 255, 255})) {
             text.picture.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
             text.picture.width = surface->w;
             text.picture.height = surface->h;
@@ -570,8 +733,8 @@ void SdlRenderSink::drawText(const eng::TextCommand& text) {
     }
     const float lineHeight =
         text.lineHeight > 0 ? text.lineHeight : m_metrics.defaultLineHeight(text.fontFile, text.fontSize);
-    const eng::TextLayout layout = eng::TextLayout::layout(text.text, text.fontFile, text.fontSize, lineHeight,
-                                                           text.dimensions.width, m_metrics);
+    const eng::TextLayout layout = eng::TextLayout::layout(text.text, text.fontFile, text.fontSize,
+                                                           lineHeight, text.dimensions.width, m_metrics);
     const float boxWidth = text.dimensions.width > 0 ? text.dimensions.width : layout.size.width;
     const float boxHeight = text.dimensions.height > 0 ? text.dimensions.height : layout.size.height;
     const float blockHeight = layout.size.height;
@@ -581,8 +744,6 @@ void SdlRenderSink::drawText(const eng::TextCommand& text) {
     } else if (text.vAlignment == eng::TextVAlignment::Bottom) {
         top = blockHeight;
     }
-    // Not turned, not mirrored: each line can be copied straight.
-    const bool upright = full.b == 0.0f && full.c == 0.0f && full.a > 0.0f && full.d < 0.0f;
     // Local points per pixel of the picture TTF made at this size.
     const float pointsPerPixel = text.fontSize / static_cast<float>(pixelSize);
     const SDL_Color color = toSdl(text.color);
@@ -605,26 +766,9 @@ void SdlRenderSink::drawText(const eng::TextCommand& text) {
         }
         const float lineTop = top - static_cast<float>(i) * lineHeight;
         const float glyphTop = lineTop - (lineHeight - h) * 0.5f;
-        if (upright) {
-            // An upright line is copied as a rectangle: the two triangles of a quad leave a seam of
-            // lost pixels along their diagonal in the software renderer, and small letters lose
-            // strokes to it ("n" reads "r", "by" reads "b/").
-            const eng::Vec2 corner = full.apply(eng::Vec2(x, glyphTop));
-            const SDL_FRect to{std::round(corner.x), std::round(corner.y), std::round(w * full.a),
-                               std::round(-h * full.d)};
-            SDL_SetTextureBlendMode(pic->texture, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureColorMod(pic->texture, color.r, color.g, color.b);
-            SDL_SetTextureAlphaMod(pic->texture, color.a);
-            SDL_RenderCopyF(m_renderer, pic->texture, nullptr, &to);
-            continue;
-        }
-        const SDL_Vertex vertices[4] = {
-            vertex(apply(full, x, glyphTop), color, {0, 0}),
-            vertex(apply(full, x + w, glyphTop), color, {1, 0}),
-            vertex(apply(full, x, glyphTop - h), color, {0, 1}),
-            vertex(apply(full, x + w, glyphTop - h), color, {1, 1}),
-        };
-        drawTextured(pic->texture, vertices, eng::BlendFunc::Normal);
+        drawPicture(*pic, eng::Rect(0, 0, static_cast<float>(pic->width), static_cast<float>(pic->height)),
+                    apply(full, x, glyphTop), apply(full, x + w, glyphTop), apply(full, x, glyphTop - h),
+                    color, eng::BlendFunc::Normal);
     }
 }
 
@@ -767,8 +911,8 @@ void SdlRenderSink::compositeShape(const Clip& clip) {
     const Surface& parent = m_surfaces.back();
     // SDL refuses texture coordinates outside the texture, so the part of the shape beyond the layer
     // (which holds nothing anyway) is cut off first.
-    const std::vector<SDL_FPoint> outline = clipToBox(clipOutline(clip.command), static_cast<float>(parent.width),
-                                                      static_cast<float>(parent.height));
+    const std::vector<SDL_FPoint> outline = clipToBox(
+        clipOutline(clip.command), static_cast<float>(parent.width), static_cast<float>(parent.height));
     if (outline.size() < 3) {
         return;
     }
@@ -788,14 +932,16 @@ void SdlRenderSink::compositeShape(const Clip& clip) {
     const int rings = std::clamp(static_cast<int>(std::ceil(reach / kMaxCellPixels)), 1, kMaxCells);
     const SDL_Color white{255, 255, 255, 255};
     auto at = [&](const SDL_FPoint& p) {
-        return vertex(p, white, {p.x / static_cast<float>(parent.width), p.y / static_cast<float>(parent.height)});
+        return vertex(p, white,
+                      {p.x / static_cast<float>(parent.width), p.y / static_cast<float>(parent.height)});
     };
     const int n = static_cast<int>(outline.size());
     std::vector<SDL_Vertex> vertices{at(centre)};
     for (int ring = 1; ring <= rings; ++ring) {
         const float t = static_cast<float>(ring) / static_cast<float>(rings);
         for (const SDL_FPoint& p : outline) {
-            vertices.push_back(at(SDL_FPoint{centre.x + (p.x - centre.x) * t, centre.y + (p.y - centre.y) * t}));
+            vertices.push_back(
+                at(SDL_FPoint{centre.x + (p.x - centre.x) * t, centre.y + (p.y - centre.y) * t}));
         }
     }
     std::vector<int> indices;
@@ -809,8 +955,8 @@ void SdlRenderSink::compositeShape(const Clip& clip) {
         }
     }
     SDL_SetTextureBlendMode(clip.content, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(m_renderer, clip.content, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    SDL_RenderGeometry(m_renderer, clip.content, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
 }
 
 void SdlRenderSink::compositeMask(const Clip& clip) {
@@ -861,13 +1007,16 @@ void SdlRenderSink::compositeMask(const Clip& clip) {
         // composite below does not darken soft edges twice.
         const uint32_t a = pixels[i] >> 24;
         if (a > 0 && a < 255) {
-            auto channel = [&](int shift) { return std::min(255u, ((pixels[i] >> shift) & 0xFFu) * 255u / a); };
+            auto channel = [&](int shift) {
+                return std::min(255u, ((pixels[i] >> shift) & 0xFFu) * 255u / a);
+            };
             pixels[i] = (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
         }
     }
     if (m_maskResult == nullptr || m_maskResultWidth != w || m_maskResultHeight != h) {
         destroy(m_maskResult);
-        m_maskResult = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+        m_maskResult =
+            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
         m_maskResultWidth = w;
         m_maskResultHeight = h;
         if (m_maskResult == nullptr) {
@@ -914,7 +1063,8 @@ void SdlRenderSink::beginTarget(const eng::TargetBeginCommand& target) {
     surface.height = h;
     // The target's own pixels have y up like design points; the texture's rows run top down.
     surface.toPixels = eng::AffineTransform{1, 0, 0, -1, 0, static_cast<float>(h)}.concat(target.transform);
-    pushSurface(surface, target.clear || fresh, fresh && !target.clear ? SDL_Color{0, 0, 0, 0} : toSdl(target.clearColor));
+    pushSurface(surface, target.clear || fresh,
+                fresh && !target.clear ? SDL_Color{0, 0, 0, 0} : toSdl(target.clearColor));
 }
 
 void SdlRenderSink::endTarget(const eng::TargetEndCommand& target) {

@@ -19,9 +19,11 @@
 namespace desktop {
 
 /// Draws frames with an SDL_Renderer it does not own. Pictures are loaded on first use through
-/// SDL2_image and kept; a picture that cannot be loaded is drawn as a placeholder (PlaceholderStyle)
-/// over the cell the sprite would cover, and named once in the log. Every clip shape works on the
-/// software renderer: an axis-aligned rectangle through the renderer's clip rectangle, a circle or a
+/// SDL2_image and kept, and drawn as one copy each (SDL_RenderCopyExF) unless sheared; on the software
+/// renderer a picture drawn scaled or mirrored is resampled once and kept at that size, since its
+/// scaling blits cost many times its plain ones. A picture that cannot be loaded is drawn as a placeholder
+/// (PlaceholderStyle) over the cell the sprite would cover, and named once in the log. Every clip shape works
+/// on the software renderer: an axis-aligned rectangle through the renderer's clip rectangle, a circle or a
 /// turned rectangle by drawing the clipped content as a textured fan, and a node-shaped or inverted
 /// stencil by masking the content with the stencil's pixels.
 class SdlRenderSink final : public eng::RenderSink {
@@ -32,7 +34,16 @@ public:
     static constexpr float kMaxCellPixels = 128.0f;
     static constexpr float kMaxCellTexels = 256.0f;
     static constexpr int kMaxCells = 64;
-    /// Text pictures not drawn for this many frames are freed.
+    /// Placements whose sides are this far from square (cosine of their angle) go to triangles.
+    static constexpr float kSkewTolerance = 1e-3f;
+    /// Turns this close to a multiple of half a turn (degrees) are drawn upright.
+    static constexpr double kAngleTolerance = 1e-3;
+    /// A picture thinner than this on screen (pixels) is not copied (SDL would round it away).
+    static constexpr float kMinCopyPixels = 0.5f;
+    /// Largest resampled picture kept (pixels), and all of them together before the cache starts over.
+    static constexpr long kMaxScaledPixels = 2048L * 2048L;
+    static constexpr long kScaledBudgetPixels = 24L * 1024L * 1024L;
+    /// Text pictures (and resampled pictures) not drawn for this many frames are freed.
     static constexpr uint64_t kTextCacheFrames = 120;
 
     SdlRenderSink(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts);
@@ -73,8 +84,8 @@ public:
 
 private:
     struct Surface {
-        SDL_Texture* texture = nullptr;  // null: the screen
-        eng::AffineTransform toPixels;   // design points to this surface's pixels (y down)
+        SDL_Texture* texture = nullptr; // null: the screen
+        eng::AffineTransform toPixels;  // design points to this surface's pixels (y down)
         int width = 0;
         int height = 0;
         std::optional<SDL_Rect> clipRect;
@@ -84,21 +95,35 @@ private:
         ClipMode mode = ClipMode::Scissor;
         eng::ClipBeginCommand command;
         std::optional<SDL_Rect> previousClipRect;
-        SDL_Texture* mask = nullptr;     // Mask mode: the stencil's pixels
-        SDL_Texture* content = nullptr;  // Shape and Mask modes: the clipped content
+        SDL_Texture* mask = nullptr;    // Mask mode: the stencil's pixels
+        SDL_Texture* content = nullptr; // Shape and Mask modes: the clipped content
         bool inStencil = false;
-        size_t surfaceDepth = 0;         // surfaces open before the clip
-        size_t targetDepth = 0;          // targets open before the clip
+        size_t surfaceDepth = 0; // surfaces open before the clip
+        size_t targetDepth = 0;  // targets open before the clip
     };
     struct OpenTarget {
         uint32_t id = 0;
-        size_t surfaceDepth = 0;         // surfaces open before the target
-        size_t clipDepth = 0;            // clips open before the target
+        size_t surfaceDepth = 0; // surfaces open before the target
+        size_t clipDepth = 0;    // clips open before the target
     };
     struct Picture {
         SDL_Texture* texture = nullptr;
         int width = 0;
         int height = 0;
+        bool stable = false; // a picture file's pixels, which never change (not a render target)
+    };
+    // A picture's rectangle resampled to the size and mirroring it is drawn at, for the software
+    // renderer, whose scaling blits are many times slower than its plain ones.
+    struct ScaledKey {
+        SDL_Texture* texture;
+        int x, y, w, h;
+        int width, height;
+        int flip;
+        auto operator<=>(const ScaledKey&) const = default;
+    };
+    struct ScaledPicture {
+        SDL_Texture* texture = nullptr;
+        uint64_t lastFrame = 0;
     };
     struct TextPicture {
         Picture picture;
@@ -113,12 +138,26 @@ private:
     SDL_Texture* scratchTexture(int width, int height);
     void releaseScratch(SDL_Texture* texture);
     bool writeScreenshot(const std::string& path);
-    const Picture* textPicture(TTF_Font* font, const std::string& fontFile, int pixelSize, const std::string& line);
+    const Picture* textPicture(TTF_Font* font, const std::string& fontFile, int pixelSize,
+                               const std::string& line);
     const Picture* picture(const std::string& path);
     void drawPlaceholder(const eng::QuadCommand& quad, const std::string& name);
+    /// Draws the rectangle `src` of a picture (texels) so that its top-left, top-right and
+    /// bottom-left corners land on the given pixels, modulated by `color`.
+    void drawPicture(const Picture& pic, const eng::Rect& src, SDL_FPoint topLeft, SDL_FPoint topRight,
+                     SDL_FPoint bottomLeft, SDL_Color color, eng::BlendFunc blend);
+    /// The same as one copy (turned, mirrored, scaled): true when drawn (or nothing to draw), false
+    /// when only triangles can draw it (a skewed placement, a rectangle between texels).
+    bool copyPicture(const Picture& pic, const eng::Rect& src, SDL_FPoint topLeft, SDL_FPoint topRight,
+                     SDL_FPoint bottomLeft, SDL_Color color, eng::BlendFunc blend);
+    /// The picture's rectangle at `width` x `height`, mirrored by `flip`, from the cache or made now;
+    /// null when too large to keep or not made.
+    SDL_Texture* scaledPicture(const Picture& pic, const SDL_Rect& source, int width, int height, int flip);
+    /// Frees resampled pictures not drawn for `unusedFrames` frames (0: all of them).
+    void dropScaled(uint64_t unusedFrames);
     void drawTextured(SDL_Texture* texture, const SDL_Vertex corners[4], eng::BlendFunc blend);
-    void fillTriangles(const std::vector<SDL_FPoint>& points, const std::vector<int>& indices, SDL_Color color,
-                       eng::BlendFunc blend);
+    void fillTriangles(const std::vector<SDL_FPoint>& points, const std::vector<int>& indices,
+                       SDL_Color color, eng::BlendFunc blend);
     void fillShape(const eng::ClipBeginCommand& clip, SDL_Color color);
     void compositeShape(const Clip& clip);
     void compositeMask(const Clip& clip);
@@ -126,6 +165,7 @@ private:
     SDL_FPoint toPixel(const eng::AffineTransform& local, const eng::Vec2& p) const;
 
     SDL_Renderer* m_renderer;
+    bool m_software = false; // SDL's software renderer, which turns pictures slowly
     std::shared_ptr<FontLibrary> m_fonts;
     SdlFontMetrics m_metrics;
     eng::FrameInfo m_frame;
@@ -135,9 +175,11 @@ private:
     std::vector<Surface> m_surfaces;
     std::vector<Clip> m_clips;
     std::vector<OpenTarget> m_openTargets;
-    std::map<std::string, Picture> m_pictures;      // a null texture: could not be loaded
+    std::map<std::string, Picture> m_pictures; // a null texture: could not be loaded
     std::map<uint32_t, Picture> m_targets;
     std::map<std::string, TextPicture> m_texts;
+    std::map<ScaledKey, ScaledPicture> m_scaled;
+    long m_scaledPixels = 0;
     struct Scratch {
         SDL_Texture* texture;
         int width;

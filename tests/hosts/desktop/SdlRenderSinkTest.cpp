@@ -87,6 +87,9 @@ protected:
 
 TEST_F(SdlRenderSinkTest, QuadsShowTheirPictureTurnedAndMirroredAsAsked) {
     const std::string path = quadrantPicture();
+    auto aboutCentre = [](const AffineTransform& t) {
+        return AffineTransform::translation(50, 50).concat(t).concat(AffineTransform::translation(-50, -50));
+    };
     // Columns: what the quad asks for, then the colours seen at the design area's top-left, top-right,
     // bottom-left and bottom-right quarters.
     struct Case {
@@ -102,10 +105,22 @@ TEST_F(SdlRenderSinkTest, QuadsShowTheirPictureTurnedAndMirroredAsAsked) {
         // Stored turned clockwise: turned back, the sheet's top-right cell is the upright top-left one.
         {"rotated frame", false, false, true, {}, 0x00FF00, 0xFFFFFF, 0xFF0000, 0x0000FF},
         // A node turned 90 degrees clockwise about the centre of the area.
-        {"node turned", false, false, false,
-         AffineTransform::translation(50, 50).concat(AffineTransform::rotationClockwise(90)).concat(
-             AffineTransform::translation(-50, -50)),
-         0x0000FF, 0xFF0000, 0xFFFFFF, 0x00FF00},
+        {"node turned", false, false, false, aboutCentre(AffineTransform::rotationClockwise(90)), 0x0000FF,
+         0xFF0000, 0xFFFFFF, 0x00FF00},
+        {"node half turned", false, false, false, aboutCentre(AffineTransform::rotationClockwise(180)),
+         0xFFFFFF, 0x0000FF, 0x00FF00, 0xFF0000},
+        {"node mirrored", false, false, false, aboutCentre(AffineTransform::scale(-1, 1)), 0x00FF00, 0xFF0000,
+         0xFFFFFF, 0x0000FF},
+        {"mirrored twice", true, false, false, aboutCentre(AffineTransform::scale(-1, 1)), 0xFF0000, 0x00FF00,
+         0x0000FF, 0xFFFFFF},
+        {"rotated frame, flip x", true, false, true, {}, 0xFFFFFF, 0x00FF00, 0x0000FF, 0xFF0000},
+        {"rotated frame, node turned", false, false, true,
+         aboutCentre(AffineTransform::rotationClockwise(90)), 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFFFF},
+        {"turned, flip y", false, true, false, aboutCentre(AffineTransform::rotationClockwise(90)), 0xFF0000,
+         0x0000FF, 0x00FF00, 0xFFFFFF},
+        // Sheared a little: no copy can draw it, the triangles do, and the cells still land in place.
+        {"node skewed", false, false, false, aboutCentre(AffineTransform{1, 0, 0.1f, 1, 0, 0}), 0xFF0000,
+         0x00FF00, 0x0000FF, 0xFFFFFF},
     };
     for (const Case& c : cases) {
         sink->beginFrame(frame);
@@ -134,9 +149,9 @@ TEST_F(SdlRenderSinkTest, ColourOpacityAndAdditiveBlendingModulateThePicture) {
     faint.opacity = 128;
     sink->drawQuad(faint);
     sink->endFrame();
-    EXPECT_EQ(at(10, 75), 0xFF0000u);   // red cell, red tint
-    EXPECT_EQ(at(40, 25), 0xFF0000u);   // white cell tinted red
-    EXPECT_EQ(at(40, 75), 0x000000u);   // green cell tinted red
+    EXPECT_EQ(at(10, 75), 0xFF0000u); // red cell, red tint
+    EXPECT_EQ(at(40, 25), 0xFF0000u); // white cell tinted red
+    EXPECT_EQ(at(40, 75), 0x000000u); // green cell tinted red
     // Half of white over the dark blue clear colour.
     const uint32_t half = at(90, 25);
     EXPECT_NEAR(static_cast<int>(half >> 16), 128, 2);
@@ -458,7 +473,8 @@ TEST(SdlRenderSinkLarge, AWideBackgroundOverAFullWindowDrawsWhole) {
     }
     const auto* pixels = static_cast<const uint32_t*>(screen->pixels);
     const int stride = screen->pitch / 4;
-    for (const auto& [x, y] : std::vector<std::pair<int, int>>{{0, 0}, {1279, 0}, {640, 400}, {0, 799}, {1279, 799}}) {
+    for (const auto& [x, y] :
+         std::vector<std::pair<int, int>>{{0, 0}, {1279, 0}, {640, 400}, {0, 799}, {1279, 799}}) {
         EXPECT_EQ(pixels[y * stride + x] & 0xFFFFFFu, 0x336699u) << x << "," << y;
     }
 
