@@ -30,6 +30,10 @@ constexpr int kBackSound = 6;
 constexpr int kHintText = 181;
 // UI texts 16-65 describe species rows 0-49.
 constexpr int kSpeciesTextBase = 16;
+// Species cards: the distance between columns, and from the spine to the centre of the columns
+// beside it (the spine is about 19 points wide, a card at rest 43).
+constexpr float kColumnStep = 72.0f;
+constexpr float kSpineClearance = 40.0f;
 
 bool IsPlayableStage(int stage) {
     return (stage >= 1 && stage <= 50) || (stage >= 53 && stage <= 55) || stage == 57;
@@ -124,7 +128,10 @@ void CBookScene::Prepare(int origin) {
         eng::MenuItemSprite* button = CMenuParts::PictureButton(
             mpBookTexture, rect, [this](eng::Ref* item) { AnimalButtonCallback(item); });
         button->setTag(row);
-        button->setPosition(72.0f * c, -65.0f * l);
+        // Five columns on each page, clear of the spine between them.
+        const float fromSpine = row % 10 < 5 ? -(kSpineClearance + kColumnStep * (4.0f - c))
+                                             : kSpineClearance + kColumnStep * (c - 5.0f);
+        button->setPosition(fromSpine, -65.0f * l);
         button->setScale(kRestScale);
         const bool discovered = CSaveData::GetUnLockedAshus(row);
         eng::Sprite* picture = discovered
@@ -140,7 +147,7 @@ void CBookScene::Prepare(int origin) {
         mpSpeciesMenu->addChild(button, 1);
         mapSpeciesButtons[row] = button;
     }
-    mpSpeciesMenu->setPosition(cx - panelHeight / 2.0f + 25.0f, cy + 4.0f * 43.0f);
+    mpSpeciesMenu->setPosition(cx, cy + 4.0f * 43.0f);
     addChild(mpSpeciesMenu);
 
     setOpacity(0);

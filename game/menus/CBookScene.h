@@ -54,6 +54,8 @@ public:
     eng::MenuItemSprite* GetBackButton() const { return mpBackButton; }
     eng::Label* GetDescription() const { return mpDescription; }
     eng::Label* GetConditions() const { return mpConditions; }
+    eng::Sprite* GetPage() const { return mpPage; }
+    eng::Sprite* GetTextPanel() const { return mpTextPanel; }
 
 private:
     void ClearSelection();

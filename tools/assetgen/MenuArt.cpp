@@ -296,6 +296,11 @@ void book(cairo_t* cr, const Picture& p) {
         const double lift = f != nullptr && f->width >= 128 ? 8 : tiny ? 16 : 5;
         figure(cr, speciesFrame(row), r.x + r.w / 2.0, r.y + r.h / 2.0 - lift, scale);
         cairo_restore(cr);
+        // The rim once more over the figure, so a horn or a jaw never covers the card's edge.
+        roundRect(cr, r.x + 2, r.y + 2, r.w - 5, r.h - 6, 8);
+        setColour(cr, hex(0x3a7a30));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
     }
 }
 
