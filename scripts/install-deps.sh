@@ -12,6 +12,7 @@ PACKAGES=(
     libmp3lame-dev libmpg123-dev
     fonts-vlgothic
     desktop-file-utils appstream
+    emscripten chromium
 )
 
 missing=()
@@ -20,6 +21,11 @@ for p in "${PACKAGES[@]}"; do
         missing+=("$p")
     fi
 done
+# The browser test's driver comes from npm; node and npm may come from Debian or from a newer node
+# package that carries its own npm.
+if ! command -v npm >/dev/null 2>&1; then
+    missing+=(npm)
+fi
 if [ ${#missing[@]} -eq 0 ]; then
     exit 0
 fi

@@ -32,3 +32,5 @@ for preset in "${presets[@]}"; do
     done
     ctest --preset "$preset"
 done
+# The browser game, built with emscripten and played with touches in headless Chromium.
+bash scripts/web-test.sh --native debug

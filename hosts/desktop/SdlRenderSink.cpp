@@ -4,12 +4,12 @@
 #include "hosts/desktop/SdlRenderSink.h"
 
 #include "engine/base/Log.h"
+#include "engine/render/PolygonTriangulator.h"
 #include "engine/textures/PictureCheck.h"
 #include "engine/ui/TextLayout.h"
 #include "hosts/desktop/FontLibrary.h"
 #include "hosts/desktop/PlaceholderStyle.h"
 #include "hosts/desktop/PngFile.h"
-#include "hosts/desktop/PolygonTriangulator.h"
 #include "hosts/desktop/ResourceFile.h"
 
 #include <SDL_image.h>
@@ -678,7 +678,7 @@ void SdlRenderSink::drawPolygon(const eng::PolygonCommand& polygon) {
     }
     if (polygon.fill.a > 0) {
         std::vector<int> indices;
-        for (const PolygonTriangulator::Triangle& t : PolygonTriangulator::triangulate(polygon.points)) {
+        for (const eng::PolygonTriangulator::Triangle& t : eng::PolygonTriangulator::triangulate(polygon.points)) {
             indices.insert(indices.end(), t.begin(), t.end());
         }
         fillTriangles(outline, indices, toSdl(polygon.fill), polygon.blend);

@@ -1,22 +1,22 @@
 // Ear clipping.
-#include "hosts/desktop/PolygonTriangulator.h"
+#include "engine/render/PolygonTriangulator.h"
 
 #include <cmath>
 
-namespace desktop {
+namespace eng {
 
 namespace {
-float cross(const eng::Vec2& o, const eng::Vec2& a, const eng::Vec2& b) {
+float cross(const Vec2& o, const Vec2& a, const Vec2& b) {
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
-bool insideTriangle(const eng::Vec2& p, const eng::Vec2& a, const eng::Vec2& b, const eng::Vec2& c) {
+bool insideTriangle(const Vec2& p, const Vec2& a, const Vec2& b, const Vec2& c) {
     // Counter-clockwise a, b, c: inside or on an edge is on the left of all three edges.
     return cross(a, b, p) >= 0 && cross(b, c, p) >= 0 && cross(c, a, p) >= 0;
 }
 } // namespace
 
-std::vector<PolygonTriangulator::Triangle> PolygonTriangulator::triangulate(const std::vector<eng::Vec2>& points) {
+std::vector<PolygonTriangulator::Triangle> PolygonTriangulator::triangulate(const std::vector<Vec2>& points) {
     std::vector<Triangle> triangles;
     const int n = static_cast<int>(points.size());
     if (n < 3) {
@@ -24,8 +24,8 @@ std::vector<PolygonTriangulator::Triangle> PolygonTriangulator::triangulate(cons
     }
     float twiceArea = 0.0f;
     for (int i = 0; i < n; ++i) {
-        const eng::Vec2& p = points[static_cast<size_t>(i)];
-        const eng::Vec2& q = points[static_cast<size_t>((i + 1) % n)];
+        const Vec2& p = points[static_cast<size_t>(i)];
+        const Vec2& q = points[static_cast<size_t>((i + 1) % n)];
         twiceArea += p.x * q.y - q.x * p.y;
     }
     if (!(std::fabs(twiceArea) > 0.0f)) {
@@ -36,7 +36,7 @@ std::vector<PolygonTriangulator::Triangle> PolygonTriangulator::triangulate(cons
     for (int i = 0; i < n; ++i) {
         ring[static_cast<size_t>(i)] = twiceArea > 0 ? i : n - 1 - i;
     }
-    auto at = [&](int k) -> const eng::Vec2& { return points[static_cast<size_t>(ring[static_cast<size_t>(k)])]; };
+    auto at = [&](int k) -> const Vec2& { return points[static_cast<size_t>(ring[static_cast<size_t>(k)])]; };
 
     while (ring.size() > 3) {
         const int m = static_cast<int>(ring.size());
@@ -61,7 +61,8 @@ std::vector<PolygonTriangulator::Triangle> PolygonTriangulator::triangulate(cons
             // No ear: the outline crosses itself or has only flat corners left. A fan over what is
             // left keeps the loop finite and still covers the points.
             for (int k = 1; k + 1 < m; ++k) {
-                triangles.push_back({ring[0], ring[static_cast<size_t>(k)], ring[static_cast<size_t>(k + 1)]});
+                triangles.push_back(
+                    {ring[0], ring[static_cast<size_t>(k)], ring[static_cast<size_t>(k + 1)]});
             }
             return triangles;
         }
@@ -75,4 +76,4 @@ std::vector<PolygonTriangulator::Triangle> PolygonTriangulator::triangulate(cons
     return triangles;
 }
 
-} // namespace desktop
+} // namespace eng

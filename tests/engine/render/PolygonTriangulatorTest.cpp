@@ -1,5 +1,5 @@
 // Cutting filled polygons into triangles.
-#include "hosts/desktop/PolygonTriangulator.h"
+#include "engine/render/PolygonTriangulator.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-using desktop::PolygonTriangulator;
+using eng::PolygonTriangulator;
 using eng::Vec2;
 
 float polygonArea(const std::vector<Vec2>& p) {
@@ -23,17 +23,18 @@ float polygonArea(const std::vector<Vec2>& p) {
 float trianglesArea(const std::vector<Vec2>& p, const std::vector<PolygonTriangulator::Triangle>& tris) {
     float sum = 0;
     for (const auto& t : tris) {
-        sum += polygonArea({p[static_cast<size_t>(t[0])], p[static_cast<size_t>(t[1])], p[static_cast<size_t>(t[2])]});
+        sum += polygonArea(
+            {p[static_cast<size_t>(t[0])], p[static_cast<size_t>(t[1])], p[static_cast<size_t>(t[2])]});
     }
     return sum;
 }
 
 TEST(PolygonTriangulator, CoversConvexAndConcaveShapesExactlyOnceInEitherWinding) {
     const std::vector<std::vector<Vec2>> shapes = {
-        {{0, 0}, {10, 0}, {10, 10}, {0, 10}},                            // square
-        {{0, 0}, {10, 0}, {10, 4}, {4, 4}, {4, 10}, {0, 10}},            // L: one reflex corner
+        {{0, 0}, {10, 0}, {10, 10}, {0, 10}},                                     // square
+        {{0, 0}, {10, 0}, {10, 4}, {4, 4}, {4, 10}, {0, 10}},                     // L: one reflex corner
         {{0, 10}, {4, 4}, {10, 4}, {5, 0}, {0, -10}, {-5, 0}, {-10, 4}, {-4, 4}}, // arrow with notches
-        {{0, 10}, {0, 0}, {10, 0}, {10, 10}, {5, 2}},                    // deep notch from the top
+        {{0, 10}, {0, 0}, {10, 0}, {10, 10}, {5, 2}},                             // deep notch from the top
     };
     for (std::vector<Vec2> shape : shapes) {
         for (int winding = 0; winding < 2; ++winding) {

@@ -1,5 +1,5 @@
-// Cutting the game's filled polygons (loupe pointers, HUD shapes) into triangles for SDL's geometry
-// drawing, which only knows triangles.
+// Cutting filled polygons (loupe pointers, HUD shapes) into triangles for backends that only draw
+// triangles (SDL's geometry, WebGL).
 #pragma once
 
 #include "engine/base/Types.h"
@@ -7,7 +7,7 @@
 #include <array>
 #include <vector>
 
-namespace desktop {
+namespace eng {
 
 /// Ear clipping for simple polygons, convex or not, in either winding.
 class PolygonTriangulator {
@@ -17,7 +17,7 @@ public:
     /// Triangles (indices into `points`) that cover the polygon exactly once. Fewer than three points,
     /// or points that enclose no area, give no triangles; an outline that crosses itself still gives
     /// triangles over its points rather than none, so a bad shape shows instead of vanishing.
-    static std::vector<Triangle> triangulate(const std::vector<eng::Vec2>& points);
+    static std::vector<Triangle> triangulate(const std::vector<Vec2>& points);
 };
 
-} // namespace desktop
+} // namespace eng

@@ -1,0 +1,317 @@
+// The canvas, engine services, fingers and the frame loop of the browser game.
+#include "hosts/web/WebHost.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
+#include "engine/director/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/ui/FontMetrics.h"
+#include "game/app/AppDelegate.h"
+#include "hosts/web/WebAudioEngine.h"
+#include "hosts/web/WebFonts.h"
+#include "hosts/web/WebGLRenderSink.h"
+#include "hosts/web/WorldBench.h"
+
+#include <emscripten.h>
+#include <emscripten/html5.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace web {
+
+namespace {
+WebHost* g_host = nullptr;
+constexpr const char* kCanvas = "#canvas";
+
+EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void*) {
+    std::vector<long> ids;
+    std::vector<float> xs;
+    std::vector<float> ys;
+    for (int i = 0; i < event->numTouches; ++i) {
+        const EmscriptenTouchPoint& t = event->touches[i];
+        if (t.isChanged) {
+            ids.push_back(t.identifier + 1);
+            xs.push_back(static_cast<float>(t.targetX));
+            ys.push_back(static_cast<float>(t.targetY));
+        }
+    }
+    const int phase = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? 0
+                      : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? 1
+                      : type == EMSCRIPTEN_EVENT_TOUCHEND  ? 2
+                                                           : 3;
+    g_host->fingers(phase, static_cast<int>(ids.size()), ids.data(), xs.data(), ys.data());
+    // Taken: the page neither scrolls nor zooms, and the browser makes up no mouse events from it.
+    return EM_TRUE;
+}
+
+EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void*) {
+    static bool down = false;
+    if (event->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) {
+        return EM_FALSE;
+    }
+    int phase = -1;
+    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
+        phase = down ? -1 : 0;
+        down = true;
+    } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE && down) {
+        phase = 1;
+    } else if (type == EMSCRIPTEN_EVENT_MOUSEUP && down) {
+        phase = 2;
+        down = false;
+    }
+    if (phase >= 0) {
+        const long id = 0;
+        const float x = static_cast<float>(event->targetX);
+        const float y = static_cast<float>(event->targetY);
+        g_host->fingers(phase, 1, &id, &x, &y);
+    }
+    return phase >= 0 ? EM_TRUE : EM_FALSE;
+}
+
+EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
+    g_host->visibility(event->hidden != 0);
+    return EM_FALSE;
+}
+
+void frameLoop() {
+    g_host->run();
+}
+
+// The number after "name=" in the page address's query, or -1.
+int queryNumber(const char* name) {
+    const std::string query = emscripten_run_script_string("location.search");
+    const std::string key = std::string(name) + "=";
+    for (size_t at = query.find(key); at != std::string::npos; at = query.find(key, at + 1)) {
+        if (at == 0 || query[at - 1] == '?' || query[at - 1] == '&') {
+            return std::atoi(query.c_str() + at + key.size());
+        }
+    }
+    return -1;
+}
+} // namespace
+
+WebHost::WebHost() {
+    g_host = this;
+}
+
+WebHost::~WebHost() {
+    eng::Director* director = eng::Director::getInstance();
+    director->reset();
+    director->setRenderSink(nullptr);
+    eng::AudioEngine::setInstance(nullptr);
+    eng::FontMetrics::setInstance(nullptr);
+    m_bench.reset();
+    m_sink.reset();
+    if (m_context > 0) {
+        emscripten_webgl_destroy_context(m_context);
+    }
+    g_host = nullptr;
+}
+
+WebHost* WebHost::instance() {
+    return g_host;
+}
+
+bool WebHost::open() {
+    EmscriptenWebGLContextAttributes attributes;
+    emscripten_webgl_init_context_attributes(&attributes);
+    attributes.alpha = EM_FALSE;
+    attributes.depth = EM_FALSE;
+    // The loupe and the node-shaped clips count their levels in the stencil buffer.
+    attributes.stencil = EM_TRUE;
+    attributes.antialias = EM_FALSE;
+    attributes.premultipliedAlpha = EM_FALSE;
+    attributes.majorVersion = 1;
+    m_context = emscripten_webgl_create_context(kCanvas, &attributes);
+    if (m_context <= 0 || emscripten_webgl_make_context_current(m_context) != EMSCRIPTEN_RESULT_SUCCESS) {
+        eng::log("verdania: no WebGL on this page (%d)", m_context);
+        return false;
+    }
+
+    eng::FileUtils::getInstance()->setSearchPaths({"/res", "/assets"});
+    m_fonts = std::make_shared<WebFonts>();
+    eng::FontMetrics::setInstance(std::make_unique<WebFontMetrics>(m_fonts));
+    eng::AudioEngine::setInstance(std::make_unique<WebAudioEngine>());
+    m_sink = std::make_unique<WebGLRenderSink>(m_fonts);
+    if (!m_sink->init()) {
+        return false;
+    }
+
+    eng::Director* director = eng::Director::getInstance();
+    director->getView().setFrameSize(eng::Size(kFrameWidth, kFrameHeight));
+    // CSS pixels are 96 to the inch; the device's pixel ratio packs more dots into each.
+    director->getView().setDpi(static_cast<float>(96.0 * emscripten_get_device_pixel_ratio()));
+    director->setRenderSink(m_sink.get());
+    updatePlacement();
+
+    emscripten_set_touchstart_callback(kCanvas, nullptr, EM_TRUE, onTouch);
+    emscripten_set_touchmove_callback(kCanvas, nullptr, EM_TRUE, onTouch);
+    emscripten_set_touchend_callback(kCanvas, nullptr, EM_TRUE, onTouch);
+    emscripten_set_touchcancel_callback(kCanvas, nullptr, EM_TRUE, onTouch);
+    emscripten_set_mousedown_callback(kCanvas, nullptr, EM_TRUE, onMouse);
+    emscripten_set_mousemove_callback(kCanvas, nullptr, EM_TRUE, onMouse);
+    emscripten_set_mouseup_callback(kCanvas, nullptr, EM_TRUE, onMouse);
+    emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, onVisibility);
+    return true;
+}
+
+void WebHost::run() {
+    static bool launched = false;
+    if (!launched) {
+        launched = true;
+        if (!Verdania::applicationDidFinishLaunching()) {
+            eng::log("verdania: the game did not launch");
+            return;
+        }
+        if (const int stage = queryNumber("world"); stage > 0) {
+            // Measuring: the launch set the view up; the screens stay still while one world runs.
+            eng::Director::getInstance()->stopAnimation();
+            m_bench = std::make_unique<WorldBench>();
+            if (!m_bench->begin(stage, std::max(0, queryNumber("minutes")))) {
+                m_bench.reset();
+                eng::Director::getInstance()->startAnimation();
+            }
+        }
+        m_lastTime = emscripten_get_now();
+        emscripten_set_main_loop(frameLoop, 0, EM_FALSE);
+        return;
+    }
+    frame();
+}
+
+void WebHost::frame() {
+    const double now = emscripten_get_now();
+    // Live play follows the clock, but a stall (a tab in the background) does not jump the world ahead.
+    const float dt = static_cast<float>(std::clamp((now - m_lastTime) / 1000.0, 0.0, 0.1));
+    m_lastTime = now;
+    updatePlacement();
+    if (m_bench) {
+        m_bench->frame(*m_sink);
+    } else {
+        eng::Director::getInstance()->mainLoop(dt);
+    }
+    m_lastFrameMs = emscripten_get_now() - now;
+}
+
+void WebHost::updatePlacement() {
+    double cssW = 0;
+    double cssH = 0;
+    emscripten_get_element_css_size(kCanvas, &cssW, &cssH);
+    if (cssW <= 0 || cssH <= 0) {
+        return;
+    }
+    const double ratio = emscripten_get_device_pixel_ratio();
+    const int w = std::max(1, static_cast<int>(std::lround(cssW * ratio)));
+    const int h = std::max(1, static_cast<int>(std::lround(cssH * ratio)));
+    if (w != m_canvasWidth || h != m_canvasHeight) {
+        emscripten_set_canvas_element_size(kCanvas, w, h);
+        m_canvasWidth = w;
+        m_canvasHeight = h;
+    }
+    m_cssWidth = cssW;
+    m_cssHeight = cssH;
+    m_placementScale = std::min(static_cast<float>(w) / kFrameWidth, static_cast<float>(h) / kFrameHeight);
+    m_placementX = (static_cast<float>(w) - kFrameWidth * m_placementScale) / 2;
+    m_placementY = (static_cast<float>(h) - kFrameHeight * m_placementScale) / 2;
+    m_sink->setOutputSize(w, h);
+    m_sink->setFramePlacement(m_placementScale, m_placementX, m_placementY);
+}
+
+eng::Vec2 WebHost::designToPage(const eng::Vec2& design) const {
+    const eng::Vec2 frame = eng::Director::getInstance()->getView().convertToScreen(design);
+    const float toCssX = static_cast<float>(m_cssWidth) / static_cast<float>(std::max(1, m_canvasWidth));
+    const float toCssY = static_cast<float>(m_cssHeight) / static_cast<float>(std::max(1, m_canvasHeight));
+    return eng::Vec2((frame.x * m_placementScale + m_placementX) * toCssX,
+                     (frame.y * m_placementScale + m_placementY) * toCssY);
+}
+
+void WebHost::fingers(int phase, int count, const long ids[], const float xs[], const float ys[]) {
+    std::vector<int> fingerIds;
+    std::vector<float> fx;
+    std::vector<float> fy;
+    const float toCanvasX = static_cast<float>(m_canvasWidth / m_cssWidth);
+    const float toCanvasY = static_cast<float>(m_canvasHeight / m_cssHeight);
+    for (int i = 0; i < count; ++i) {
+        auto known = m_fingerIds.find(ids[i]);
+        if (phase == 0) {
+            if (known != m_fingerIds.end()) {
+                continue;
+            }
+            // Touches are numbered from 1 in the order they land, reusing the smallest free number.
+            int id = ids[i] == 0 ? kMouseFinger : 1;
+            while (ids[i] != 0 && std::any_of(m_fingerIds.begin(), m_fingerIds.end(),
+                                              [id](const auto& entry) { return entry.second == id; })) {
+                ++id;
+            }
+            known = m_fingerIds.emplace(ids[i], id).first;
+        } else if (known == m_fingerIds.end()) {
+            continue;
+        }
+        const eng::Vec2 at((xs[i] * toCanvasX - m_placementX) / m_placementScale,
+                           (ys[i] * toCanvasY - m_placementY) / m_placementScale);
+        fingerIds.push_back(known->second);
+        fx.push_back(at.x);
+        fy.push_back(at.y);
+        m_fingerAt[known->second] = at;
+        if (phase >= 2) {
+            m_fingerAt.erase(known->second);
+            m_fingerIds.erase(known);
+        }
+    }
+    if (fingerIds.empty()) {
+        return;
+    }
+    eng::EventDispatcher& dispatcher = eng::EventDispatcher::getInstance();
+    const int n = static_cast<int>(fingerIds.size());
+    switch (phase) {
+    case 0:
+        dispatcher.handleTouchesBegin(n, fingerIds.data(), fx.data(), fy.data());
+        break;
+    case 1:
+        dispatcher.handleTouchesMove(n, fingerIds.data(), fx.data(), fy.data());
+        break;
+    case 2:
+        dispatcher.handleTouchesEnd(n, fingerIds.data(), fx.data(), fy.data());
+        break;
+    default:
+        dispatcher.handleTouchesCancel(n, fingerIds.data(), fx.data(), fy.data());
+        break;
+    }
+}
+
+void WebHost::cancelFingers() {
+    std::vector<int> ids;
+    std::vector<float> xs;
+    std::vector<float> ys;
+    for (const auto& [id, at] : m_fingerAt) {
+        ids.push_back(id);
+        xs.push_back(at.x);
+        ys.push_back(at.y);
+    }
+    m_fingerIds.clear();
+    m_fingerAt.clear();
+    if (!ids.empty()) {
+        eng::EventDispatcher::getInstance().handleTouchesCancel(static_cast<int>(ids.size()), ids.data(),
+                                                                xs.data(), ys.data());
+    }
+}
+
+void WebHost::visibility(bool hidden) {
+    if (hidden && !m_inBackground) {
+        m_inBackground = true;
+        cancelFingers();
+        Verdania::applicationDidEnterBackground();
+    } else if (!hidden && m_inBackground) {
+        m_inBackground = false;
+        m_lastTime = emscripten_get_now();
+        Verdania::applicationWillEnterForeground();
+    }
+}
+
+} // namespace web

@@ -1,0 +1,176 @@
+// The browser game played in headless Chromium on a phone-sized landscape screen with real touch
+// events: title, stage select, stage 1 cleared by zapping Dots, and stage 2 still open after a reload.
+// Screenshots are kept in VERDANIA_WEB_SHOTS (default build/web-test).
+import {after, before, test} from 'node:test';
+import assert from 'node:assert/strict';
+import {spawn} from 'node:child_process';
+import {mkdirSync} from 'node:fs';
+import path from 'node:path';
+import {fileURLToPath} from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const webDir = process.env.VERDANIA_WEB_DIR || path.join(root, 'build/web');
+const shots = process.env.VERDANIA_WEB_SHOTS || path.join(root, 'build/web-test');
+const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
+const kDotKind = 30;
+// Flow states of the game's root scene.
+const kTitle = 6;
+const kStageSelect = 8;
+const kMission = 9;
+
+let server;
+let address;
+let browser;
+let page;
+const problems = [];
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function startServer() {
+    server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '0'], {cwd: webDir});
+    address = await new Promise((resolve, reject) => {
+        const timer = setTimeout(() => reject(new Error('http.server did not start')), 10000);
+        server.stdout.on('data', (data) => {
+            const match = /port (\d+)/.exec(String(data));
+            if (match) {
+                clearTimeout(timer);
+                resolve(`http://127.0.0.1:${match[1]}/`);
+            }
+        });
+        server.on('exit', () => reject(new Error('http.server ended')));
+    });
+}
+
+async function state() {
+    return page.evaluate(() => (window.verdaniaTest.ready() ? window.verdaniaTest.state() : null));
+}
+
+async function waitFor(what, predicate, timeoutMs, tick) {
+    const end = Date.now() + timeoutMs;
+    for (;;) {
+        const s = await state();
+        if (s && predicate(s)) return s;
+        if (Date.now() > end) throw new Error(`timed out waiting for ${what}; last state ${JSON.stringify(s)}`);
+        if (tick && s) await tick(s);
+        await sleep(100);
+    }
+}
+
+async function shot(name) {
+    await page.screenshot({path: path.join(shots, name)});
+}
+
+async function tapCentre() {
+    const v = page.viewport();
+    await page.touchscreen.tap(v.width / 2, v.height / 2);
+}
+
+async function buttons() {
+    return page.evaluate(() => window.verdaniaTest.buttons());
+}
+
+// The stage buttons sit in the list on the left; the menu's buttons, with tags of their own, on the right.
+async function stageButton(stage) {
+    const width = page.viewport().width;
+    const found = (await buttons()).filter((b) => b.tag === stage && b.x < width * 0.6);
+    found.sort((a, b) => a.x - b.x);
+    return found[0];
+}
+
+// Splash logos give way to a tap; the title comes once its pictures have arrived.
+async function reachTitle() {
+    await waitFor('the title', (s) => s.app >= kTitle && s.loading === 0, 60000, async (s) => {
+        if (s.app >= 2 && s.app < kTitle) await tapCentre();
+    });
+}
+
+async function reachStageSelect() {
+    const start = (await buttons()).find((b) => b.tag === 1 && b.enabled);
+    assert.ok(start, 'the title shows its start button');
+    await page.touchscreen.tap(start.x, start.y);
+    await waitFor('the stage select', (s) => s.app === kStageSelect && s.loading === 0, 20000);
+    await sleep(800); // the screen fades in and its buttons settle
+}
+
+before(async () => {
+    mkdirSync(shots, {recursive: true});
+    await startServer();
+    browser = await puppeteer.launch({
+        executablePath: chromium,
+        headless: true,
+        args: [
+            ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []),
+            '--use-gl=swiftshader',
+            '--enable-unsafe-swiftshader',
+            '--autoplay-policy=no-user-gesture-required',
+        ],
+    });
+    page = await browser.newPage();
+    await page.setViewport({width: 844, height: 390, deviceScaleFactor: 2, isMobile: true, hasTouch: true,
+                            isLandscape: true});
+    page.on('console', (message) => {
+        if (message.type() === 'error') problems.push(`console error: ${message.text()}`);
+    });
+    page.on('pageerror', (error) => problems.push(`uncaught: ${error.message}`));
+});
+
+after(async () => {
+    if (browser) await browser.close();
+    if (server) server.kill();
+});
+
+test('a player clears stage 1 with taps and finds stage 2 open after a reload', {timeout: 300000}, async () => {
+    await page.goto(address, {waitUntil: 'load'});
+    await reachTitle();
+    await shot('1-title.png');
+    await reachStageSelect();
+    await shot('2-stage-select.png');
+
+    const first = await stageButton(1);
+    assert.ok(first && first.enabled, 'stage 1 is open on a fresh save');
+    const locked = await stageButton(2);
+    assert.ok(locked && !locked.enabled, 'stage 2 is locked on a fresh save');
+    // One tap highlights the stage, the second picks it.
+    await page.touchscreen.tap(first.x, first.y);
+    await sleep(600);
+    await page.touchscreen.tap(first.x, first.y);
+    await waitFor('stage 1', (s) => s.app === kMission && s.loading === 0, 20000);
+    await waitFor('the mission dialog', (s) => s.paused, 10000);
+    await sleep(1500); // the dialog opens before it takes a tap
+    await shot('3-mission-dialog.png');
+
+    let zaps = 0;
+    let shownStage = false;
+    await waitFor('stage 1 to clear', (s) => s.unlocked >= 2, 180000, async (s) => {
+        if (s.paused) {
+            // The goal dialog, and the advice the first stage gives, close on a tap.
+            await tapCentre();
+            await sleep(700);
+            return;
+        }
+        const dots = await page.evaluate((kind) => window.verdaniaTest.units(kind), kDotKind);
+        if (dots.length > 0) {
+            if (!shownStage) {
+                await shot('4-stage-1.png');
+                shownStage = true;
+            }
+            await page.touchscreen.tap(dots[0].x, dots[0].y);
+            ++zaps;
+        }
+        await sleep(150);
+    });
+    assert.ok(zaps >= 3, `three Dots need a zap each at least (${zaps} taps)`);
+    await sleep(1000);
+    await shot('5-stage-1-cleared.png');
+    const saves = await page.evaluate(() => window.verdaniaTest.saves());
+    assert.ok(saves['savedata.plist'] && saves['savedataSub.plist'], 'the clear is kept in the browser');
+
+    await page.reload({waitUntil: 'load'});
+    await reachTitle();
+    await reachStageSelect();
+    const second = await stageButton(2);
+    assert.ok(second && second.enabled, 'stage 2 is open after the reload');
+    await shot('6-stage-2-open.png');
+    assert.deepEqual(problems, [], 'the page logs no error and throws nothing');
+});
