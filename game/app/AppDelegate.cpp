@@ -20,7 +20,13 @@ constexpr float kReferenceHeight = 800.0f;
 constexpr float kDesignWidth = 960.0f;
 constexpr float kDesignHeight = 544.0f;
 
+bool gbPreferStandardImages = false;
+
 } // namespace
+
+void preferStandardImageSet(bool standard) {
+    gbPreferStandardImages = standard;
+}
 
 GLContextAttrs initGLContextAttrs() {
     return GLContextAttrs{};
@@ -40,7 +46,7 @@ bool applicationDidFinishLaunching() {
     director->setAnimationInterval(1.0 / 60.0);
 
     int quality = 0;
-    if (kReferenceWidth > 1200.0f) {
+    if (kReferenceWidth > 1200.0f && !gbPreferStandardImages) {
         director->setContentScaleFactor(2.0f);
         eng::FileUtils::getInstance()->setSearchResolutionsOrder({"imageHD"});
         quality = 1;

@@ -17,6 +17,10 @@ struct GLContextAttrs {
 /// What the game asks of the drawing surface: 8 bits per colour channel and alpha, 24-bit depth,
 /// 8-bit stencil. Called before the host makes its drawing context.
 GLContextAttrs initGLContextAttrs();
+/// Asks the launches that follow for the standard image set (two unit sheets, one picture pixel per
+/// point) in place of the high-resolution one, for a screen that shows the game at fewer pixels than the
+/// high-resolution pictures hold (the browser on a small screen). Off by default.
+void preferStandardImageSet(bool standard);
 /// Sets up the view (design resolution 960 x 544, frame interval 1/60 s, image set), creates the root
 /// scene and runs it as the first scene. Answers true.
 bool applicationDidFinishLaunching();

@@ -83,16 +83,22 @@ void frameLoop() {
     g_host->run();
 }
 
-// The number after "name=" in the page address's query, or -1.
-int queryNumber(const char* name) {
+// The text after "name=" in the page address's query, up to the next '&'; "" when it is not there.
+std::string queryValue(const char* name) {
     const std::string query = emscripten_run_script_string("location.search");
     const std::string key = std::string(name) + "=";
     for (size_t at = query.find(key); at != std::string::npos; at = query.find(key, at + 1)) {
         if (at == 0 || query[at - 1] == '?' || query[at - 1] == '&') {
-            return std::atoi(query.c_str() + at + key.size());
+            const size_t start = at + key.size();
+            return query.substr(start, query.find('&', start) - start);
         }
     }
-    return -1;
+    return {};
+}
+
+int queryNumber(const char* name) {
+    const std::string value = queryValue(name);
+    return value.empty() ? -1 : std::atoi(value.c_str());
 }
 } // namespace
 
@@ -165,6 +171,15 @@ void WebHost::run() {
     static bool launched = false;
     if (!launched) {
         launched = true;
+        // The high-resolution pictures hold two pixels per point; a screen that shows fewer than
+        // kStandardBelow device pixels per point gets the standard set, a quarter of the download.
+        // "images=sd" or "images=hd" in the address chooses either.
+        const float pixelsPerPoint = m_placementScale * static_cast<float>(kFrameWidth) / kDesignWidth;
+        const std::string images = queryValue("images");
+        const bool standard = images == "sd" || (images != "hd" && pixelsPerPoint < kStandardBelow);
+        Verdania::preferStandardImageSet(standard);
+        eng::log("verdania: %s pictures for %.2f device pixels per point",
+                 standard ? "standard" : "high-resolution", pixelsPerPoint);
         if (!Verdania::applicationDidFinishLaunching()) {
             eng::log("verdania: the game did not launch");
             return;

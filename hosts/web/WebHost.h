@@ -24,6 +24,10 @@ public:
     static constexpr int kFrameHeight = 800;
     /// The mouse's finger; touches are fingers from 1 up.
     static constexpr int kMouseFinger = 0;
+    /// The game's design width in points, all of it always on screen.
+    static constexpr float kDesignWidth = 960.0f;
+    /// Below this many device pixels per design point the standard image set is used.
+    static constexpr float kStandardBelow = 1.5f;
 
     WebHost();
     ~WebHost();

@@ -193,6 +193,17 @@ TEST_F(ScreenFlowTest, LaunchConfiguresTheViewAndTheHighResolutionSet) {
     }
 }
 
+TEST_F(ScreenFlowTest, ASmallScreenAsksForTheStandardSetWithItsTwoSheets) {
+    TearDown();
+    preferStandardImageSet(true);
+    SetUp();
+    preferStandardImageSet(false);
+    EXPECT_FLOAT_EQ(eng::Director::getInstance()->getContentScaleFactor(), 1.0f);
+    EXPECT_EQ(eng::FileUtils::getInstance()->getSearchResolutionsOrder().front(), "imageSD/");
+    EXPECT_EQ(mpApp->GetQuality(), 0);
+    EXPECT_EQ(eng::Director::getInstance()->getVisibleSize().width, 960.0f);
+}
+
 TEST_F(ScreenFlowTest, FirstFramesBuildTheSplashIdleOnceThenUpdateIt) {
     Step();
     EXPECT_EQ(mpApp->GetAppState(), VerdaniaApp::kStateIdle);
