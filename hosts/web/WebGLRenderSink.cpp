@@ -13,7 +13,7 @@ namespace web {
 
 namespace {
 constexpr float kPi = 3.14159265358979f;
-constexpr GLenum kDepthStencil = 0x84F9;           // DEPTH_STENCIL (WebGL 1 renderbuffer format)
+constexpr GLenum kDepthStencil = 0x84F9;           // DEPTH_STENCIL (a renderbuffer format of WebGL 1 and 2)
 constexpr GLenum kDepthStencilAttachment = 0x821A; // DEPTH_STENCIL_ATTACHMENT
 // A stencil value is the number of clips a pixel lies inside (low bits); the top bit marks the
 // pixels of a clip shape while it is being drawn.

@@ -1,5 +1,6 @@
-// The engine's draw commands on WebGL 1: sprites from the sheets, colour and gradient layers,
-// polygons, text, clips (rectangles, the loupe's circle, node-shaped stencils) and off-screen targets.
+// The engine's draw commands on WebGL (1 or 2, through the GLES2 calls both have): sprites from the sheets,
+// colour and gradient layers, polygons, text, clips (rectangles, the loupe's circle, node-shaped stencils)
+// and off-screen targets.
 #pragma once
 
 #include "engine/render/RenderSink.h"

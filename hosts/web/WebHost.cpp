@@ -133,8 +133,13 @@ bool WebHost::open() {
     attributes.stencil = EM_TRUE;
     attributes.antialias = EM_FALSE;
     attributes.premultipliedAlpha = EM_FALSE;
-    attributes.majorVersion = 1;
+    // WebGL 2 where the browser has it (smaller copies of every sheet); the drawing itself needs only 1.
+    attributes.majorVersion = 2;
     m_context = emscripten_webgl_create_context(kCanvas, &attributes);
+    if (m_context <= 0) {
+        attributes.majorVersion = 1;
+        m_context = emscripten_webgl_create_context(kCanvas, &attributes);
+    }
     if (m_context <= 0 || emscripten_webgl_make_context_current(m_context) != EMSCRIPTEN_RESULT_SUCCESS) {
         eng::log("verdania: no WebGL on this page (%d)", m_context);
         return false;

@@ -1,5 +1,6 @@
 // The browser game played in headless Chromium on a phone-sized landscape screen with real touch
-// events: title, stage select, stage 1 cleared by zapping Dots, and stage 2 still open after a reload.
+// events: title, stage select, stage 1 cleared by zapping Dots, stage 2 still open after a reload, and
+// still open when the main save in the browser's storage is damaged.
 // Screenshots are kept in VERDANIA_WEB_SHOTS (default build/web-test).
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
@@ -172,5 +173,13 @@ test('a player clears stage 1 with taps and finds stage 2 open after a reload', 
     const second = await stageButton(2);
     assert.ok(second && second.enabled, 'stage 2 is open after the reload');
     await shot('6-stage-2-open.png');
+
+    // A damaged main save in the browser's storage: the game falls back on the backup.
+    await page.evaluate(() => window.localStorage.setItem('savedata.plist', '<plist><dict><key>'));
+    await page.reload({waitUntil: 'load'});
+    await reachTitle();
+    await reachStageSelect();
+    const fromBackup = await stageButton(2);
+    assert.ok(fromBackup && fromBackup.enabled, 'stage 2 is still open from the backup save');
     assert.deepEqual(problems, [], 'the page logs no error and throws nothing');
 });

@@ -17,6 +17,14 @@ mergeInto(LibraryManager.library, {
             .then(function(bitmap) {
                 GLctx.bindTexture(GLctx.TEXTURE_2D, GL.textures[texture]);
                 GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, bitmap);
+                // Sheets shown smaller than they are drawn read from smaller copies: sharper, and far
+                // quicker for a software renderer. WebGL 1 makes them for power-of-two sizes only.
+                var powerOfTwo = function(n) { return n > 0 && (n & (n - 1)) === 0; };
+                var webgl2 = typeof WebGL2RenderingContext !== 'undefined' && GLctx instanceof WebGL2RenderingContext;
+                if (webgl2 || (powerOfTwo(bitmap.width) && powerOfTwo(bitmap.height))) {
+                    GLctx.generateMipmap(GLctx.TEXTURE_2D);
+                    GLctx.texParameteri(GLctx.TEXTURE_2D, GLctx.TEXTURE_MIN_FILTER, GLctx.LINEAR_MIPMAP_LINEAR);
+                }
                 VerdaniaPictures.states[texture] = {state: 1, width: bitmap.width, height: bitmap.height};
                 bitmap.close();
             })
