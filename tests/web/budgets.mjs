@@ -1,7 +1,7 @@
 // Measures the browser game's budgets in headless Chromium (software WebGL) against build/web:
 // page load to the first title frame, what is downloaded before the title (gzip-compressed as a web
 // server would send it), and the frame time of stage 39's world at minute 5.
-// Usage: node tests/web/budgets.mjs   (after bash scripts/web.sh --build)
+// Usage: [DPR=2] [VERDANIA_IMAGES=hd|sd] node tests/web/budgets.mjs   (after bash scripts/web.sh --build)
 import {spawn} from 'node:child_process';
 import {readFileSync} from 'node:fs';
 import path from 'node:path';
@@ -12,6 +12,8 @@ import puppeteer from 'puppeteer-core';
 const root = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const webDir = process.env.VERDANIA_WEB_DIR || path.join(root, 'build/web');
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+// VERDANIA_IMAGES=hd or sd picks the picture set (else the page's own rule); DPR the pixel ratio.
+const images = process.env.VERDANIA_IMAGES ? `images=${process.env.VERDANIA_IMAGES}` : '';
 
 const server = spawn('python3', ['-u', '-m', 'http.server', '--bind', '127.0.0.1', '0'], {cwd: webDir});
 const address = await new Promise((resolve) => {
@@ -41,7 +43,7 @@ const state = (page) => page.evaluate(() => (window.verdaniaTest.ready() ? windo
     const fetched = new Set();
     page.on('requestfinished', (request) => fetched.add(new URL(request.url()).pathname));
     const start = Date.now();
-    await page.goto(address, {waitUntil: 'load'});
+    await page.goto(images ? `${address}?${images}` : address, {waitUntil: 'load'});
     let firstFrame = null;
     let title = null;
     for (;;) {
@@ -76,7 +78,7 @@ const state = (page) => page.evaluate(() => (window.verdaniaTest.ready() ? windo
 // 2. Frames: stage 39's world at minute 5, stepped and drawn once per page frame.
 {
     const page = await newPage();
-    await page.goto(`${address}?world=39&minutes=5`, {waitUntil: 'load'});
+    await page.goto(`${address}?world=39&minutes=5${images ? `&${images}` : ''}`, {waitUntil: 'load'});
     for (;;) {
         const s = await state(page);
         if (s && s.caughtUp && s.loading === 0) break;
