@@ -249,6 +249,7 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
 }
 
 void SpriteFrameCache::destroyInstance() {
+    ++s_generation;
     g_instance.reset();
 }
 
@@ -324,6 +325,7 @@ bool SpriteFrameCache::addFrames(const ValueMap& sheet, Texture2D* texture, cons
         spriteFrame->initWithTextureInPixels(texture, frame.rect, frame.rotated, frame.offset,
                                              frame.originalSize);
         m_frames.emplace(frame.name, Entry{spriteFrame, sheetKey});
+        ++s_generation;
         for (const std::string& alias : frame.aliases) {
             if (!hasSpriteFrame(alias)) {
                 m_aliases.emplace(alias, frame.name);
@@ -347,6 +349,7 @@ void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& nam
         forgetFrame(name);
     }
     m_frames.emplace(name, Entry{frame, std::string()});
+    ++s_generation;
 }
 
 bool SpriteFrameCache::hasSpriteFrame(const std::string& name) const {
@@ -369,6 +372,7 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
 }
 
 void SpriteFrameCache::forgetFrame(const std::string& name) {
+    ++s_generation;
     auto alias = m_aliases.find(name);
     std::string frameName = alias != m_aliases.end() ? alias->second : name;
     if (alias != m_aliases.end()) {
@@ -392,6 +396,7 @@ void SpriteFrameCache::removeSpriteFrames() {
     std::map<std::string, Entry> frames;
     frames.swap(m_frames);
     m_aliases.clear();
+    ++s_generation;
     m_loadedSheets.clear();
     for (auto& [name, entry] : frames) {
         entry.frame->release();

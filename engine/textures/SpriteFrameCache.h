@@ -5,6 +5,7 @@
 #include "engine/base/Value.h"
 #include "engine/textures/SpriteFrame.h"
 
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -46,6 +47,9 @@ public:
     bool hasSpriteFrame(const std::string& name) const;
     /// Number of frames held (aliases not counted).
     size_t getSpriteFrameCount() const { return m_frames.size(); }
+    /// A number that changes whenever a frame or alias is added or dropped (in any instance, so a
+    /// recreated cache never repeats one): a table of frames resolved by name stays valid while it holds.
+    static uint64_t getGeneration() { return s_generation; }
 
     /// Drops every frame and alias and forgets which sheets were loaded.
     void removeSpriteFrames();
@@ -69,6 +73,7 @@ private:
                    const std::string& sourceName, const std::string& sheetKey);
     void forgetFrame(const std::string& name);
 
+    static inline uint64_t s_generation = 0;
     std::map<std::string, Entry> m_frames;
     std::map<std::string, std::string> m_aliases;
     // Sheets whose frames are all in the cache; one frame removed alone lets the sheet be added again.

@@ -3,7 +3,7 @@
 #include "game/units/creatures/CUnitTen.h"
 
 #include "engine/scene/Sprite.h"
-#include "engine/textures/SpriteFrameCache.h"
+#include "game/app/CFrameTable.h"
 #include "game/app/CUtil.h"
 #include "game/app/Korvel_SoundManager.h"
 #include "game/app/Korvel_SpriteAnimation_State.h"
@@ -18,6 +18,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <memory>
 
 namespace Verdania {
 
@@ -61,7 +63,29 @@ float CUnitTen::DistSqTo(const CUnitBase* other) const {
 
 CUnitTen::CUnitTen(int ashu, float x, float y) : CUnitTen(ashu, x, y, DotFamily()) {}
 
-CUnitTen::CUnitTen(int ashu, float x, float y, const CreatureFamily& family) : mrFamily(family) {
+namespace {
+
+// Frame names are prefix, sheet number, infix, two digits, ".png".
+void CreatureFrameName(char* out, std::size_t size, int sheet, int number, const void* context) {
+    const auto* family = static_cast<const CUnitTen::CreatureFamily*>(context);
+    std::snprintf(out, size, "%s%d%s%d%d.png", family->mpFramePrefix, sheet + 1, family->mpFrameInfix,
+                  number / 10, number % 10);
+}
+
+// One table per family, made with its first unit and kept until the process ends.
+CFrameTable* FramesOf(const CUnitTen::CreatureFamily& family) {
+    static std::map<const CUnitTen::CreatureFamily*, std::unique_ptr<CFrameTable>> tables;
+    std::unique_ptr<CFrameTable>& table = tables[&family];
+    if (table == nullptr) {
+        table = std::make_unique<CFrameTable>(&CreatureFrameName, &family);
+    }
+    return table.get();
+}
+
+} // namespace
+
+CUnitTen::CUnitTen(int ashu, float x, float y, const CreatureFamily& family)
+    : mrFamily(family), mpFrames(FramesOf(family)) {
     miAshu = ashu;
     miKindOne = family.miKind;
     if (family.miStartAnimIndex >= 0) {
@@ -635,20 +659,21 @@ void CUnitTen::UpdateSpriteTextureSet() {
     if (mpAnimState == nullptr || mpSprite == nullptr) {
         return;
     }
-    char name[48];
-    ComposeFrameName(name, sizeof(name));
     // A frame missing from the loaded sheets keeps the picture as it was, without a log line every tick.
-    eng::SpriteFrameCache* cache = eng::SpriteFrameCache::getInstance();
-    eng::SpriteFrame* frame = cache->hasSpriteFrame(name) ? cache->getSpriteFrameByName(name) : nullptr;
+    eng::SpriteFrame* frame =
+        mpFrames->Find(Row().miSheet, FrameNumber(mpAnimState->GetCol(), mpAnimState->GetRow()));
     const bool flipped = mpAnimState->GetFlip();
     for (eng::Sprite* sprite : {mpSprite, mpFlashSprite}) {
         if (sprite == nullptr) {
             continue;
         }
-        if (frame != nullptr) {
+        // Showing the frame already shown changes nothing: the picture is touched only when it does.
+        bool changed = false;
+        if (frame != nullptr && !(sprite->getSpriteFrame() == frame && sprite->isFrameDisplayed(frame))) {
             sprite->setSpriteFrame(frame);
+            changed = true;
         }
-        if (sprite == mpSprite || mrFamily.mbMirrorFlash) {
+        if ((sprite == mpSprite || mrFamily.mbMirrorFlash) && (changed || sprite->isFlippedX() != flipped)) {
             sprite->setFlippedX(flipped);
         }
     }
@@ -657,9 +682,7 @@ void CUnitTen::UpdateSpriteTextureSet() {
 void CUnitTen::ComposeFrameName(char* name, size_t size) const {
     const int col = mpAnimState != nullptr ? mpAnimState->GetCol() : 0;
     const int row = mpAnimState != nullptr ? mpAnimState->GetRow() : 0;
-    const int n = FrameNumber(col, row);
-    std::snprintf(name, size, "%s%d%s%d%d.png", mrFamily.mpFramePrefix, Row().miSheet + 1,
-                  mrFamily.mpFrameInfix, n / 10, n % 10);
+    mpFrames->Name(name, size, Row().miSheet, FrameNumber(col, row));
 }
 
 bool CUnitTen::EnemyReactionEntered(float tekiDist) {

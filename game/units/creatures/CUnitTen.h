@@ -12,6 +12,7 @@
 
 namespace Verdania {
 
+class CFrameTable;
 class CUnitList;
 class CUnitTama;
 
@@ -261,6 +262,8 @@ protected:
 
 private:
     const CreatureFamily& mrFamily;
+    // The family's pictures by sheet and frame number, shared by every unit of the family.
+    CFrameTable* mpFrames = nullptr;
 };
 
 } // namespace Verdania
