@@ -182,6 +182,15 @@ void CUnitRender::CreateEntities() {
     }
 }
 
+namespace {
+CUnitGrid gNutrientTargets;
+bool gNutrientTargetsValid = false;
+} // namespace
+
+const CUnitGrid* CUnitRender::GetNutrientTargets() {
+    return gNutrientTargetsValid ? &gNutrientTargets : nullptr;
+}
+
 void CUnitRender::ListUpdates(float ticks) {
     CUtil* u = getMyUtil();
     CUnitList* order[] = {u->mpEffectList,     u->mpTamaList,   u->mpSeedList,     u->mpEggList,
@@ -190,9 +199,32 @@ void CUnitRender::ListUpdates(float ticks) {
                           u->mpTenList,        u->mpTenRedList, u->mpThirteenList, u->mpGamouList,
                           u->mpTamatukuriList, u->mpZusiList,   u->mpEnemyList};
     for (CUnitList* list : order) {
-        if (list != nullptr) {
-            list->Update(ticks);
+        if (list == nullptr) {
+            continue;
         }
+        // Seeds and eggs have taken their step and no nutrient moves one: one grid serves every
+        // nutrient's search in this tick.
+        const bool nutrients = list == u->mpYoubunList && list->GetCount() > 0;
+        if (nutrients) {
+            gNutrientTargets.Clear();
+            if (u->mpSeedList != nullptr) {
+                for (CUnitBase* seed : *u->mpSeedList) {
+                    gNutrientTargets.Add(seed);
+                }
+            }
+            if (u->mpEggList != nullptr) {
+                for (CUnitBase* egg : *u->mpEggList) {
+                    // Rawberry eggs take no food.
+                    if (egg->miKindTwo != 35) {
+                        gNutrientTargets.Add(egg);
+                    }
+                }
+            }
+            gNutrientTargets.Build();
+            gNutrientTargetsValid = true;
+        }
+        list->Update(ticks);
+        gNutrientTargetsValid = false;
     }
 }
 

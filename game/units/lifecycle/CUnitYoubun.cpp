@@ -4,6 +4,7 @@
 #include "engine/scene/Sprite.h"
 #include "game/app/CUtil.h"
 #include "game/world/CUnitList.h"
+#include "game/world/CUnitRender.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +45,13 @@ CUnitYoubun* CUnitYoubun::CreateYoubun(bool red, float x, float y) {
 }
 
 void CUnitYoubun::SearchTarget() {
+    if (const CUnitGrid* targets = CUnitRender::GetNutrientTargets()) {
+        if (CUnitBase* nearest =
+                targets->Nearest(mfX, mfY, kSearchRangeSq, [](const CUnitBase*) { return true; })) {
+            mpFeedTarget = nearest;
+        }
+        return;
+    }
     CUtil* util = getMyUtil();
     float best = kSearchRangeSq;
     auto offer = [this, &best](CUnitBase* candidate) {
@@ -74,9 +82,9 @@ void CUnitYoubun::Update(float dt) {
     CUnitBase* target = mpFeedTarget;
     // Only a living target that is no seed or egg, or a Rawberry egg, would be kept without a search;
     // nutrients only ever aim at other seeds and eggs, so in play the search runs every tick.
-    const bool keepTarget =
-        target != nullptr && target->miAlive != 0 &&
-        ((target->miKindOne != 20 && target->miKindOne != 21) || (target->miKindOne == 21 && target->miKindTwo == 35));
+    const bool keepTarget = target != nullptr && target->miAlive != 0 &&
+                            ((target->miKindOne != 20 && target->miKindOne != 21) ||
+                             (target->miKindOne == 21 && target->miKindTwo == 35));
     if (!keepTarget) {
         SearchTarget();
     }
