@@ -224,6 +224,12 @@ int DesktopHost::run(const AppCallbacks& callbacks) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
             if (event.type == SDL_QUIT) {
+                // A closed window and SIGTERM (SDL turns both into SDL_QUIT) end the game as the
+                // background does, so a mission's forest power and found species are saved.
+                if (!m_inBackground && callbacks.enterBackground) {
+                    m_inBackground = true;
+                    callbacks.enterBackground();
+                }
                 running = false;
             } else if (event.type == SDL_WINDOWEVENT) {
                 handleWindowEvent(event.window, callbacks);

@@ -21,7 +21,8 @@ class SdlRenderSink;
 /// fit, centred, and pointer positions are mapped back into it.
 class DesktopHost {
 public:
-    /// What the game does at launch, on entering the background and on coming back.
+    /// What the game does at launch, on entering the background (minimised, and on the way out when
+    /// the window is closed or the process gets SIGTERM) and on coming back.
     struct AppCallbacks {
         std::function<bool()> launch;
         std::function<void()> enterBackground;
