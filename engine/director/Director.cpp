@@ -77,7 +77,9 @@ void Director::stepFrame(float dt) {
         m_scheduler.update(dt);
         m_actionManager.update(dt);
     }
-    drawScene();
+    if (m_drawing) {
+        drawScene();
+    }
     AutoreleasePool::instance().clear();
     ++m_totalFrames;
 }
@@ -127,6 +129,7 @@ void Director::reset() {
     m_actionManager.removeAllActions();
     m_view = View();
     m_sink = &m_nullSink;
+    m_drawing = true;
     m_animationInterval = 1.0 / 60.0;
     m_animating = true;
     m_paused = false;

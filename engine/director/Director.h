@@ -79,6 +79,11 @@ public:
     void setRenderSink(RenderSink* sink) { m_sink = sink != nullptr ? sink : &m_nullSink; }
     /// The sink frames are drawn to.
     RenderSink& getRenderSink() { return *m_sink; }
+    /// With false, frames step without drawing anything: neither the scene nor render textures are
+    /// drawn (a simulation nobody watches). On by default and after reset.
+    void setDrawing(bool on) { m_drawing = on; }
+    /// False while frames step undrawn.
+    bool isDrawing() const { return m_drawing; }
     /// Frames stepped since start (or the last reset).
     uint64_t getTotalFrames() const { return m_totalFrames; }
     /// The dt of the last stepped frame, seconds.
@@ -99,6 +104,7 @@ private:
     View m_view;
     NullRenderSink m_nullSink;
     RenderSink* m_sink = &m_nullSink;
+    bool m_drawing = true;
     RenderVisitor m_visitor;
     Scene* m_runningScene = nullptr;
     Scene* m_nextScene = nullptr;

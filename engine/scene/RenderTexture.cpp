@@ -104,7 +104,7 @@ void RenderTexture::renderNode(Node* node) {
         log("RenderTexture: renderNode outside begin/end, nothing drawn");
         return;
     }
-    if (node == nullptr) {
+    if (node == nullptr || !Director::getInstance()->isDrawing()) {
         return;
     }
     RenderVisitor visitor;

@@ -102,6 +102,24 @@ CMissionEnd::CMissionEnd() {
     mpTable[kStageCount + 57] = &CMissionEnd::ClearCheck_Mission57;
 }
 
+int CMissionEnd::StageClock(int stage) {
+    // Columns: stage, clock. Every clock lies ten frames past a whole game minute except stage 23's
+    // half minute, stage 43's six seconds and the three stages that must be won in time.
+    static constexpr int kClocks[][2] = {
+        {7, 18010},  {12, 18010}, {13, 18010}, {14, 18010}, {15, 18010}, {16, 18010}, {17, 36010},
+        {18, 25210}, {19, 36010}, {22, 32410}, {23, 1810},  {24, 28810}, {25, 21610}, {26, 25210},
+        {29, 3610},  {32, 23410}, {34, 10810}, {35, 14410}, {36, 21610}, {37, 25210}, {38, 28810},
+        {39, 36000}, {40, 25210}, {41, 18000}, {43, 370},   {44, 18010}, {45, 36010}, {46, 36010},
+        {47, 36010}, {48, 21610}, {49, 90010}, {50, 72000}, {53, 72010}, {54, 54010}, {55, 72010},
+    };
+    for (const auto& row : kClocks) {
+        if (row[0] == stage) {
+            return row[1];
+        }
+    }
+    return 0;
+}
+
 bool CMissionEnd::GetClearDelegate(int stage) {
     // A stage number from outside the table (a damaged save, a stray call) clears nothing.
     if (stage < 0 || stage >= kStageCount || mpTable[kStageCount + stage] == nullptr) {
@@ -132,16 +150,16 @@ bool CMissionEnd::FailCheck_Mission17() {
 }
 
 bool CMissionEnd::FailCheck_Mission39() {
-    return Friends() == 0 || Clock() > 36000;
+    return Friends() == 0 || Clock() > StageClock(39);
 }
 bool CMissionEnd::FailCheck_Mission41() {
-    return Friends() == 0 || Clock() > 18000;
+    return Friends() == 0 || Clock() > StageClock(41);
 }
 bool CMissionEnd::FailCheck_Mission44() {
     return Friends() < 50 && Clock() > 3600;
 }
 bool CMissionEnd::FailCheck_Mission50() {
-    return Friends() == 0 || Clock() > 72000;
+    return Friends() == 0 || Clock() > StageClock(50);
 }
 
 // ---- clear conditions ----
@@ -165,7 +183,7 @@ bool CMissionEnd::ClearCheck_Mission6() {
     return Count(getMyUtil()->mpNawateList) >= 5;
 }
 bool CMissionEnd::ClearCheck_Mission7() {
-    return NoEnemyOfKind(100) && Clock() > 18010;
+    return NoEnemyOfKind(100) && Clock() > StageClock(7);
 }
 bool CMissionEnd::ClearCheck_Mission8() {
     return Count(getMyUtil()->mpNGKList) >= 3;
@@ -180,31 +198,31 @@ bool CMissionEnd::ClearCheck_Mission11() {
     return Count(getMyUtil()->mpKoboreguchiList) >= 3;
 }
 bool CMissionEnd::ClearCheck_Mission12() {
-    return NoEnemyOfKind(100) && Clock() > 18010;
+    return NoEnemyOfKind(100) && Clock() > StageClock(12);
 }
 bool CMissionEnd::ClearCheck_Mission13() {
-    return NoEnemyOfKind(102) && Clock() > 18010;
+    return NoEnemyOfKind(102) && Clock() > StageClock(13);
 }
 bool CMissionEnd::ClearCheck_Mission14() {
-    return NoEnemyOfKind(101) && Clock() > 18010;
+    return NoEnemyOfKind(101) && Clock() > StageClock(14);
 }
 bool CMissionEnd::ClearCheck_Mission15() {
-    return NoEnemyOfKind(110) && Clock() > 18010;
+    return NoEnemyOfKind(110) && Clock() > StageClock(15);
 }
 bool CMissionEnd::ClearCheck_Mission16() {
-    return NoEnemyOfKind(111) && Clock() > 18010;
+    return NoEnemyOfKind(111) && Clock() > StageClock(16);
 }
 
 bool CMissionEnd::ClearCheck_Mission17() {
     CUtil* u = getMyUtil();
-    return Count(u->mpGamouList) >= 1 && Count(u->mpZusiList) >= 1 && Clock() > 36010;
+    return Count(u->mpGamouList) >= 1 && Count(u->mpZusiList) >= 1 && Clock() > StageClock(17);
 }
 
 bool CMissionEnd::ClearCheck_Mission18() {
-    return NoEnemyOfKind(112) && Clock() > 25210;
+    return NoEnemyOfKind(112) && Clock() > StageClock(18);
 }
 bool CMissionEnd::ClearCheck_Mission19() {
-    return NoEnemyOfKind(113) && Clock() > 36010;
+    return NoEnemyOfKind(113) && Clock() > StageClock(19);
 }
 bool CMissionEnd::ClearCheck_Mission20() {
     return Count(getMyUtil()->mpHanaList) >= 10;
@@ -213,7 +231,7 @@ bool CMissionEnd::ClearCheck_Mission21() {
     return Count(getMyUtil()->mpTenList) >= 10;
 }
 bool CMissionEnd::ClearCheck_Mission22() {
-    return ClearedOfEnemiesAfter(32410);
+    return ClearedOfEnemiesAfter(StageClock(22));
 }
 
 bool CMissionEnd::ClearCheck_Mission23() {
@@ -226,17 +244,17 @@ bool CMissionEnd::ClearCheck_Mission23() {
             return false;
         }
     }
-    return Clock() > 1810;
+    return Clock() > StageClock(23);
 }
 
 bool CMissionEnd::ClearCheck_Mission24() {
-    return NoEnemyOfKind(100) && NoEnemyOfKind(110) && Clock() > 28810;
+    return NoEnemyOfKind(100) && NoEnemyOfKind(110) && Clock() > StageClock(24);
 }
 bool CMissionEnd::ClearCheck_Mission25() {
-    return NoEnemyOfKind(110) && NoEnemyOfKind(111) && Clock() > 21610;
+    return NoEnemyOfKind(110) && NoEnemyOfKind(111) && Clock() > StageClock(25);
 }
 bool CMissionEnd::ClearCheck_Mission26() {
-    return NoEnemyOfKind(111) && NoEnemyOfKind(112) && Clock() > 25210;
+    return NoEnemyOfKind(111) && NoEnemyOfKind(112) && Clock() > StageClock(26);
 }
 bool CMissionEnd::ClearCheck_Mission27() {
     return Count(getMyUtil()->mpTenList) >= 300;
@@ -245,7 +263,7 @@ bool CMissionEnd::ClearCheck_Mission28() {
     return Friends() >= 200;
 }
 bool CMissionEnd::ClearCheck_Mission29() {
-    return NoEnemyOfKind(103) && Clock() > 3610;
+    return NoEnemyOfKind(103) && Clock() > StageClock(29);
 }
 bool CMissionEnd::ClearCheck_Mission30() {
     return Count(getMyUtil()->mpGamouList) >= 20;
@@ -257,7 +275,7 @@ bool CMissionEnd::ClearCheck_Mission31() {
 }
 
 bool CMissionEnd::ClearCheck_Mission32() {
-    return ClearedOfEnemiesAfter(23410);
+    return ClearedOfEnemiesAfter(StageClock(32));
 }
 
 bool CMissionEnd::ClearCheck_Mission33() {
@@ -267,19 +285,19 @@ bool CMissionEnd::ClearCheck_Mission33() {
 
 // Only the kind-110 machine has to go; the kind-103 one may stay.
 bool CMissionEnd::ClearCheck_Mission34() {
-    return NoEnemyOfKind(110) && Clock() > 10810;
+    return NoEnemyOfKind(110) && Clock() > StageClock(34);
 }
 bool CMissionEnd::ClearCheck_Mission35() {
-    return ClearedOfEnemiesAfter(14410);
+    return ClearedOfEnemiesAfter(StageClock(35));
 }
 bool CMissionEnd::ClearCheck_Mission36() {
-    return ClearedOfEnemiesAfter(21610);
+    return ClearedOfEnemiesAfter(StageClock(36));
 }
 bool CMissionEnd::ClearCheck_Mission37() {
-    return ClearedOfEnemiesAfter(25210);
+    return ClearedOfEnemiesAfter(StageClock(37));
 }
 bool CMissionEnd::ClearCheck_Mission38() {
-    return ClearedOfEnemiesAfter(28810);
+    return ClearedOfEnemiesAfter(StageClock(38));
 }
 bool CMissionEnd::ClearCheck_Mission39() {
     return Friends() >= 500;
@@ -287,7 +305,7 @@ bool CMissionEnd::ClearCheck_Mission39() {
 
 bool CMissionEnd::ClearCheck_Mission40() {
     eng::logInfo("enemyNum = %d", Count(getMyUtil()->mpEnemyList));
-    return ClearedOfEnemiesAfter(25210);
+    return ClearedOfEnemiesAfter(StageClock(40));
 }
 
 bool CMissionEnd::ClearCheck_Mission41() {
@@ -297,37 +315,37 @@ bool CMissionEnd::ClearCheck_Mission42() {
     return Count(getMyUtil()->mpTenList) >= 1;
 }
 bool CMissionEnd::ClearCheck_Mission43() {
-    return ClearedOfEnemiesAfter(370);
+    return ClearedOfEnemiesAfter(StageClock(43));
 }
 bool CMissionEnd::ClearCheck_Mission44() {
-    return ClearedOfEnemiesAfter(18010);
+    return ClearedOfEnemiesAfter(StageClock(44));
 }
 bool CMissionEnd::ClearCheck_Mission45() {
-    return ClearedOfEnemiesAfter(36010);
+    return ClearedOfEnemiesAfter(StageClock(45));
 }
 bool CMissionEnd::ClearCheck_Mission46() {
-    return ClearedOfEnemiesAfter(36010);
+    return ClearedOfEnemiesAfter(StageClock(46));
 }
 bool CMissionEnd::ClearCheck_Mission47() {
-    return ClearedOfEnemiesAfter(36010);
+    return ClearedOfEnemiesAfter(StageClock(47));
 }
 bool CMissionEnd::ClearCheck_Mission48() {
-    return ClearedOfEnemiesAfter(21610);
+    return ClearedOfEnemiesAfter(StageClock(48));
 }
 bool CMissionEnd::ClearCheck_Mission49() {
-    return ClearedOfEnemiesAfter(90010);
+    return ClearedOfEnemiesAfter(StageClock(49));
 }
 bool CMissionEnd::ClearCheck_Mission50() {
     return CountAshu(getMyUtil()->mpTamatukuriList, 8) >= 30;
 }
 bool CMissionEnd::ClearCheck_Mission53() {
-    return ClearedOfEnemiesAfter(72010);
+    return ClearedOfEnemiesAfter(StageClock(53));
 }
 bool CMissionEnd::ClearCheck_Mission54() {
-    return ClearedOfEnemiesAfter(54010);
+    return ClearedOfEnemiesAfter(StageClock(54));
 }
 bool CMissionEnd::ClearCheck_Mission55() {
-    return ClearedOfEnemiesAfter(72010);
+    return ClearedOfEnemiesAfter(StageClock(55));
 }
 // Free mode never clears: it ends by failure or by giving up.
 bool CMissionEnd::ClearCheck_Mission57() {

@@ -23,6 +23,11 @@ public:
     /// The stage's fail condition; false for a stage outside 0..59.
     bool GetFailDelegate(int stage);
 
+    /// The play clock (frames) a stage's end tests compare with: the earliest clear of a stage that
+    /// must be held (its machines beaten, stage 17's pair kept, stage 23's families shown), the
+    /// latest moment of one that must be won in time (39, 41, 50); 0 for a stage without one.
+    static int StageClock(int stage);
+
     bool FailCheck_NoFriends();
     bool FailCheck_Mission17();
     bool FailCheck_Mission39();

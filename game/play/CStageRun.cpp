@@ -23,28 +23,21 @@ namespace {
 
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-// The census columns that are list sizes, in table order; the forest power follows them.
+// The census columns that are list sizes, in table order (the families by the names players see, in
+// the book's order); the forest power follows them.
 struct ListColumn {
     const char* mpName;
     CUnitList* CUtil::*mpList;
 };
 constexpr ListColumn kListColumns[] = {
-    {"seeds", &CUtil::mpSeedList},
-    {"eggs", &CUtil::mpEggList},
-    {"Hana", &CUtil::mpHanaList},
-    {"Konohana", &CUtil::mpKonohanaList},
-    {"NGK", &CUtil::mpNGKList},
-    {"Nawate", &CUtil::mpNawateList},
-    {"Koboreguchi", &CUtil::mpKoboreguchiList},
-    {"Ten", &CUtil::mpTenList},
-    {"TenRed", &CUtil::mpTenRedList},
-    {"Thirteen", &CUtil::mpThirteenList},
-    {"Gamou", &CUtil::mpGamouList},
-    {"Tamatukuri", &CUtil::mpTamatukuriList},
-    {"Zusi", &CUtil::mpZusiList},
-    {"withered", &CUtil::mpKareList},
-    {"corpses", &CUtil::mpShitaiList},
-    {"nutrients", &CUtil::mpYoubunList},
+    {"seeds", &CUtil::mpSeedList},         {"eggs", &CUtil::mpEggList},
+    {"Shrub", &CUtil::mpHanaList},         {"Orchard", &CUtil::mpKonohanaList},
+    {"Greenroof", &CUtil::mpNGKList},      {"Palm", &CUtil::mpNawateList},
+    {"Trench", &CUtil::mpKoboreguchiList}, {"Dot", &CUtil::mpTenList},
+    {"Rawberry", &CUtil::mpTenRedList},    {"Oozy", &CUtil::mpTamatukuriList},
+    {"Ellyps", &CUtil::mpThirteenList},    {"Headram", &CUtil::mpZusiList},
+    {"Rex", &CUtil::mpGamouList},          {"withered", &CUtil::mpKareList},
+    {"corpses", &CUtil::mpShitaiList},     {"nutrients", &CUtil::mpYoubunList},
     {"machines", &CUtil::mpEnemyList},
 };
 static_assert(std::size(kListColumns) + 1 == CStageRun::kColumnCount);
@@ -190,7 +183,7 @@ void CStageRun::End() {
     eng::AutoreleasePool::instance().clear();
 }
 
-CStageRun::Census CStageRun::TakeCensus() const {
+CStageRun::Census CStageRun::TakeCensus() {
     const CUtil* util = getMyUtil();
     Census counts{};
     for (size_t i = 0; i < std::size(kListColumns); ++i) {
@@ -201,7 +194,7 @@ CStageRun::Census CStageRun::TakeCensus() const {
     return counts;
 }
 
-std::array<int, 50> CStageRun::TakeSpeciesCensus() const {
+std::array<int, 50> CStageRun::TakeSpeciesCensus() {
     std::array<int, 50> rows{};
     CUtil* util = getMyUtil();
     for (int kind : {30, 31, 32, 33, 34, 35, 40, 41, 42, 43, 44}) {
@@ -218,7 +211,7 @@ std::array<int, 50> CStageRun::TakeSpeciesCensus() const {
     return rows;
 }
 
-uint64_t CStageRun::StateHash() const {
+uint64_t CStageRun::StateHash() {
     const CUtil* util = getMyUtil();
     StateHasher h;
     h.Add(util->getTimer());

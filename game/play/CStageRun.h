@@ -49,12 +49,12 @@ public:
     void End();
 
     /// The counts of the current world, in the order of ColumnNames().
-    Census TakeCensus() const;
+    static Census TakeCensus();
     /// Living plants and animals of each species row 0-49 (what a stage's goal counts).
-    std::array<int, 50> TakeSpeciesCensus() const;
+    static std::array<int, 50> TakeSpeciesCensus();
     /// A hash of the play clock, the forest power and the kind, species, life, position, motion, food
     /// and timers of every listed unit in list order; equal worlds give equal hashes on any run.
-    uint64_t StateHash() const;
+    static uint64_t StateHash();
 
     /// The world layer, or nullptr between End() and Begin().
     CUnitRender* GetWorld() const { return mpWorld; }

@@ -13,6 +13,8 @@
 #include "game/data/CLoadStage.h"
 #include "game/data/CSaveData.h"
 #include "game/play/CStageRun.h"
+#include "hosts/sim/Commands.h"
+#include "hosts/sim/SimSetup.h"
 
 #include <algorithm>
 #include <array>
@@ -31,18 +33,15 @@
 
 namespace {
 
-constexpr float kFrameSeconds = 1.0f / 60.0f;
-
-/// Reads a non-negative frame count; false on anything else.
-bool parseCount(std::string_view text, long& out) {
-    long value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < 0) {
-        return false;
-    }
-    out = value;
-    return true;
-}
+using sim::kFrameSeconds;
+using sim::parseBounded;
+using sim::parseClock;
+using sim::parseCount;
+using sim::parseSeed;
+using sim::refuse;
+using sim::resourceRoots;
+using sim::ScratchSaveFolder;
+using sim::startWorldInputs;
 
 int runEngine(const std::vector<std::string>& args) {
     long frames = 60;
@@ -50,8 +49,7 @@ int runEngine(const std::vector<std::string>& args) {
         if (args[i] == "--frames" && i + 1 < args.size() && parseCount(args[i + 1], frames)) {
             ++i;
         } else {
-            std::fprintf(stderr, "verdania-sim: unknown or malformed option '%s'\n", args[i].c_str());
-            return 2;
+            return refuse(args[i]);
         }
     }
     eng::Director* director = eng::Director::getInstance();
@@ -62,87 +60,6 @@ int runEngine(const std::vector<std::string>& args) {
     std::printf("verdania-sim: engine up, %ld frames\n", frames);
     director->reset();
     return 0;
-}
-
-/// Reads a whole number from 0 to `max`; false on anything else.
-bool parseBounded(std::string_view text, long max, int& out) {
-    long value = 0;
-    if (!parseCount(text, value) || value > max) {
-        return false;
-    }
-    out = static_cast<int>(value);
-    return true;
-}
-
-/// Reads "HOUR,WEEKDAY" (0-23, 0-6); false on anything else.
-bool parseClock(std::string_view text, int& hour, int& wday) {
-    const size_t comma = text.find(',');
-    long h = 0;
-    long w = 0;
-    if (comma == std::string_view::npos || !parseCount(text.substr(0, comma), h) ||
-        !parseCount(text.substr(comma + 1), w) || h > 23 || w > 6) {
-        return false;
-    }
-    hour = static_cast<int>(h);
-    wday = static_cast<int>(w);
-    return true;
-}
-
-/// Reads a seed for the 48-bit generator; false on anything else.
-bool parseSeed(std::string_view text, long& out) {
-    long value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        return false;
-    }
-    out = value;
-    return true;
-}
-
-// A save folder of its own for the run, so a simulation never reads or writes the player's progress
-// and every run starts from the same first-run state.
-class ScratchSaveFolder {
-public:
-    ScratchSaveFolder() {
-        if (std::getenv("VERDANIA_WRITABLE_PATH") != nullptr) {
-            return;
-        }
-        std::string pattern = (std::filesystem::temp_directory_path() / "verdania-sim-XXXXXX").string();
-        if (mkdtemp(pattern.data()) != nullptr) {
-            m_path = pattern;
-            setenv("VERDANIA_WRITABLE_PATH", m_path.c_str(), 1);
-        }
-    }
-    ~ScratchSaveFolder() {
-        if (!m_path.empty()) {
-            std::error_code ignored;
-            std::filesystem::remove_all(m_path, ignored);
-            unsetenv("VERDANIA_WRITABLE_PATH");
-        }
-    }
-    ScratchSaveFolder(const ScratchSaveFolder&) = delete;
-    ScratchSaveFolder& operator=(const ScratchSaveFolder&) = delete;
-
-private:
-    std::string m_path;
-};
-
-/// The resource folders to search: the ones given, else the build's generated folder and assets/.
-std::vector<std::string> resourceRoots(std::vector<std::string> given) {
-    if (given.empty()) {
-        given = {VERDANIA_SIM_GENERATED_RESOURCES, VERDANIA_SIM_AUTHORED_ASSETS};
-    }
-    return given;
-}
-
-/// The inputs that decide a run: the generator (seeded, or its default sequence) and the local clock.
-void startWorldInputs(bool seeded, long seed, int hour, int wday) {
-    if (seeded) {
-        Verdania::CUtil::SeedRand(seed);
-    } else {
-        Verdania::CUtil::ResetRand();
-    }
-    Verdania::CUtil::SetFixedClock(hour, wday);
 }
 
 int runApp(const std::vector<std::string>& args) {
@@ -165,8 +82,7 @@ int runApp(const std::vector<std::string>& args) {
         } else if (args[i] == "--resources" && hasValue) {
             roots.push_back(args[++i]);
         } else {
-            std::fprintf(stderr, "verdania-sim: unknown or malformed option '%s'\n", args[i].c_str());
-            return 2;
+            return refuse(args[i]);
         }
     }
     ScratchSaveFolder saveFolder;
@@ -258,8 +174,7 @@ int runWorld(const std::vector<std::string>& args) {
         } else if (args[i] == "--resources" && hasValue) {
             roots.push_back(args[++i]);
         } else {
-            std::fprintf(stderr, "verdania-sim: unknown or malformed option '%s'\n", args[i].c_str());
-            return 2;
+            return refuse(args[i]);
         }
     }
     if (stage < 0 || minutes < 0) {
@@ -289,14 +204,8 @@ int runWorld(const std::vector<std::string>& args) {
 
     ScratchSaveFolder saveFolder;
     startWorldInputs(seeded, seed, hour, wday);
+    eng::RecordingAudioEngine* sounds = sim::startHeadlessDevice(roots);
     eng::Director* director = eng::Director::getInstance();
-    // The reference device's layout, as the game's launch sets it up.
-    director->getView().setFrameSize(eng::Size(1280, 800));
-    director->getView().setDesignResolutionSize(960, 544, eng::ResolutionPolicy::FIXED_WIDTH);
-    director->setContentScaleFactor(2.0f);
-    auto audio = std::make_unique<eng::RecordingAudioEngine>();
-    eng::RecordingAudioEngine* sounds = audio.get();
-    eng::AudioEngine::setInstance(std::move(audio));
 
     Verdania::CStageRun::StartUp();
     Verdania::CSaveData::SetMoriPow(power);
@@ -348,10 +257,12 @@ int runWorld(const std::vector<std::string>& args) {
         final += std::string(i == 0 ? " " : ", ") + names[i] + " " + std::to_string(counts[i]);
     }
     std::printf("%s\n", final.c_str());
+    // Each row by the name its page in the book carries.
     std::string species = "species rows, most at once:";
     for (size_t r = 0; r < mostAtOnce.size(); ++r) {
         if (mostAtOnce[r] > 0) {
-            species += " " + std::to_string(r) + ":" + std::to_string(mostAtOnce[r]);
+            species += std::string(species.back() == ':' ? " " : ", ") +
+                       sim::speciesName(static_cast<int>(r)) + " " + std::to_string(mostAtOnce[r]);
         }
     }
     std::printf("%s\n", species.c_str());
@@ -371,25 +282,69 @@ int runWorld(const std::vector<std::string>& args) {
 struct Command {
     const char* name;
     std::function<int(const std::vector<std::string>&)> run;
+    const char* summary;
+    const char* options;
 };
 
 // New subcommands go here; the first one is the default when no name is given.
 const std::vector<Command>& commands() {
     static const std::vector<Command> list = {
-        {"app", runApp},
-        {"engine", runEngine},
-        {"world", runWorld},
+        {"app", runApp,
+         "launch the game as a device would and step it, printing each change of the screen flow",
+         "  --frames N         frames to step (default 60)\n"
+         "  --seed S           seed the random generator (default: its unseeded sequence)\n"
+         "  --clock H,W        the local clock: hour 0-23, weekday 0 (Sunday)-6 (default 12,0)\n"
+         "  --resources DIR    a resource folder to search (repeatable)\n"},
+        {"engine", runEngine, "step an empty scene to show the engine is up",
+         "  --frames N         frames to step (default 60)\n"},
+        {"world", runWorld, "run a stage's world with no player and no screens; population per minute, hash",
+         "  --stage N          the stage (required)\n"
+         "  --minutes M        game minutes to run (required)\n"
+         "  --seed S           seed the random generator (default: its unseeded sequence)\n"
+         "  --hour H           local hour 0-23 (default 12)\n"
+         "  --weekday D        local weekday 0 (Sunday)-6 (default 0)\n"
+         "  --power P          forest power to start from (default 0, a fresh save)\n"
+         "  --csv FILE         also write the population table as CSV\n"
+         "  --resources DIR    a resource folder to search (repeatable)\n"},
+        {"judge", sim::runJudge,
+         "play a stage on the real mission screen and report whether it is cleared or failed",
+         "  --stage N          the stage (required)\n"
+         "  --seed S           seed the random generator (default: its unseeded sequence)\n"
+         "  --minutes M        game minutes at most (default: the stage's clock + 3, at least 10)\n"
+         "  --power P          forest power to start from (default 0)\n"
+         "  --player none|bot  nobody (only the opening dialogs are tapped) or the scripted player\n"
+         "  --rate R           the scripted player's most actions a second (default 2)\n"
+         "  --strategy FILE    the scripted player's strategy (default strategy/stageNN.txt, else\n"
+         "                     strategy/default.txt, on the resource folders)\n"
+         "  --csv FILE         write the population at every game minute as CSV\n"
+         "  --record FILE      write every touch as a touch record\n"
+         "  --draw             draw every frame as a device does (slower; the same game)\n"
+         "  --hour H, --weekday D, --resources DIR   as for world\n"
+         "The last line is always 'result: cleared|failed|open at MM:SS'.\n"},
     };
     return list;
+}
+
+void printUsage(FILE* out) {
+    std::fprintf(out, "Usage: verdania-sim [COMMAND] [options]   (COMMAND --help for its options)\n"
+                      "Verdania without a window: balance runs, determinism checks and soak tests.\n\n");
+    for (const Command& c : commands()) {
+        std::fprintf(out, "  %-8s %s\n", c.name, c.summary);
+    }
+    std::fprintf(out, "\nWith no command, 'app' runs.\n");
+}
+
+bool asksForHelp(const std::vector<std::string>& args) {
+    return std::find_if(args.begin(), args.end(),
+                        [](const std::string& a) { return a == "--help" || a == "-h"; }) != args.end();
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    const Command* command = &commands().front();
-    if (!args.empty() && args.front().rfind("--", 0) != 0) {
-        command = nullptr;
+    const Command* command = nullptr;
+    if (!args.empty() && args.front().rfind("-", 0) != 0) {
         for (const Command& c : commands()) {
             if (args.front() == c.name) {
                 command = &c;
@@ -397,9 +352,22 @@ int main(int argc, char** argv) {
         }
         if (command == nullptr) {
             std::fprintf(stderr, "verdania-sim: unknown command '%s'\n", args.front().c_str());
+            printUsage(stderr);
             return 2;
         }
         args.erase(args.begin());
+    }
+    if (asksForHelp(args)) {
+        if (command == nullptr) {
+            printUsage(stdout);
+        } else {
+            std::printf("Usage: verdania-sim %s [options]\n%s.\n\n%s", command->name, command->summary,
+                        command->options);
+        }
+        return 0;
+    }
+    if (command == nullptr) {
+        command = &commands().front();
     }
     return command->run(args);
 }

@@ -130,3 +130,24 @@ TEST_F(RenderTextureTest, BadUseIsLoggedAndHarmless) {
     texture->end();
     EXPECT_FALSE(texture->isDrawing());
 }
+
+TEST_F(RenderTextureTest, UndrawnFramesStepButDrawNothingNotEvenIntoTargets) {
+    eng::Scene* scene = runScene();
+    RenderTexture* texture = RenderTexture::create(64, 64);
+    scene->addChild(texture);
+    int updates = 0;
+    scene->schedule([&updates](float) { ++updates; }, 0.0f, "count");
+    director()->setDrawing(false);
+    texture->begin();
+    texture->renderNode(Marker::create(1));
+    texture->end();
+    const int drawn = sink.framesBegun();
+    stepFrames(2);
+    EXPECT_EQ(updates, 2);
+    EXPECT_EQ(sink.framesBegun(), drawn);
+
+    // Drawing again, the next frame shows the texture with no pass left over from the undrawn ones.
+    director()->setDrawing(true);
+    stepFrames(1);
+    EXPECT_EQ(kinds(), "Q");
+}

@@ -122,9 +122,15 @@ TEST_F(SimWorldRun, PrintsTheStageStartAndARowPerMinuteAlsoAsCsv) {
     }
     EXPECT_EQ(lines[4], expected);
 
-    // Without forest power every Shrub is of the base row 30, so the most Shrubs of row 30 seen at once
-    // is the largest Hana count of the minute rows.
-    const size_t hana = static_cast<size_t>(std::find(header.begin(), header.end(), "Hana") - header.begin());
+    // The families carry the names players see, in the book's order.
+    const std::vector<std::string> families(header.begin() + 3, header.begin() + 14);
+    EXPECT_EQ(families, (std::vector<std::string>{"Shrub", "Orchard", "Greenroof", "Palm", "Trench", "Dot",
+                                                  "Rawberry", "Oozy", "Ellyps", "Headram", "Rex"}));
+
+    // Without forest power every Shrub is of the base species, so the most Shrubs seen at once is the
+    // largest Shrub count of the minute rows, and the species line names it as the book does.
+    const size_t hana =
+        static_cast<size_t>(std::find(header.begin(), header.end(), "Shrub") - header.begin());
     ASSERT_LT(hana, header.size());
     int mostShrubs = 0;
     for (size_t row = 1; row <= 3; ++row) {
@@ -132,7 +138,8 @@ TEST_F(SimWorldRun, PrintsTheStageStartAndARowPerMinuteAlsoAsCsv) {
     }
     ASSERT_GT(mostShrubs, 0);
     EXPECT_EQ(lines[5].rfind("species rows, most at once:", 0), 0u) << lines[5];
-    EXPECT_NE((lines[5] + " ").find(" 30:" + std::to_string(mostShrubs) + " "), std::string::npos) << lines[5];
+    EXPECT_NE((lines[5] + ",").find(" Shrub " + std::to_string(mostShrubs) + ","), std::string::npos)
+        << lines[5];
     EXPECT_EQ(lines[6].rfind("ticks: 7200 in ", 0), 0u) << lines[6];
     EXPECT_EQ(lines[7].rfind("hash: ", 0), 0u) << lines[7];
 
