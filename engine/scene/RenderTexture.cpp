@@ -80,15 +80,19 @@ void RenderTexture::openPass(bool clear, const Color4B& color) {
     if (m_open) {
         end();
     }
-    if (clear) {
-        // Whatever the waiting passes would draw is wiped by this one.
+    if (clear || !Director::getInstance()->isDrawing()) {
+        // Whatever the waiting passes would draw is wiped by this one, and frames nobody draws keep no
+        // passes at all.
         m_passes.clear();
+    }
+    m_open = true;
+    if (!Director::getInstance()->isDrawing()) {
+        return;
     }
     Pass pass;
     pass.clear = clear;
     pass.clearColor = color;
     m_passes.push_back(std::move(pass));
-    m_open = true;
 }
 
 void RenderTexture::begin() {
@@ -104,7 +108,7 @@ void RenderTexture::renderNode(Node* node) {
         log("RenderTexture: renderNode outside begin/end, nothing drawn");
         return;
     }
-    if (node == nullptr || !Director::getInstance()->isDrawing()) {
+    if (node == nullptr || m_passes.empty() || !Director::getInstance()->isDrawing()) {
         return;
     }
     RenderVisitor visitor;
@@ -128,7 +132,7 @@ void RenderTexture::visit(RenderVisitor& visitor, const AffineTransform& parentT
         return;
     }
     // A pass still open is handed over only once it is closed.
-    const size_t ready = m_open ? m_passes.size() - 1 : m_passes.size();
+    const size_t ready = m_open && !m_passes.empty() ? m_passes.size() - 1 : m_passes.size();
     const float scale = Director::getInstance()->getContentScaleFactor();
     for (size_t i = 0; i < ready; ++i) {
         Pass& pass = m_passes[i];
