@@ -215,7 +215,8 @@ int DesktopHost::run(const AppCallbacks& callbacks) {
         return 1;
     }
     eng::Director* director = eng::Director::getInstance();
-    const bool fixedStep = !m_options.screenshotPath.empty();
+    // A recorded session also steps whole frames, so its replay sees the same game.
+    const bool fixedStep = !m_options.screenshotPath.empty() || !m_options.recordPath.empty();
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
     long framesDrawn = 0;

@@ -50,6 +50,9 @@ HostOptions HostOptions::parse(const std::vector<std::string>& args) {
         } else if (arg == "--screenshot" && hasValue && !value.empty()) {
             options.screenshotPath = value;
             ++i;
+        } else if (arg == "--record" && hasValue && !value.empty()) {
+            options.recordPath = value;
+            ++i;
         } else if (arg == "--frames" && hasValue && parseNumber(value, options.frames, 1L, 100000000L)) {
             ++i;
         } else if (arg == "--world" && hasValue && parseNumber(value, options.worldStage, 0, 9999)) {
@@ -64,7 +67,7 @@ HostOptions HostOptions::parse(const std::vector<std::string>& args) {
             ++i;
         } else {
             const bool known = arg == "--screenshot" || arg == "--frames" || arg == "--world" || arg == "--size" ||
-                               arg == "--stage" || arg == "--language";
+                               arg == "--stage" || arg == "--language" || arg == "--record";
             options.error = known ? (hasValue ? "bad value '" + value + "' for " + arg : arg + " needs a value")
                                   : "unknown option '" + arg + "'";
             return options;
@@ -94,6 +97,8 @@ std::string HostOptions::usage(const std::string& program) {
            "  --size WxH         the game's frame in pixels (default 1280x800); the window opens at it\n"
            "                     (without it, at the size and full screen state it had when last closed)\n"
            "  --language ja|en|fr  the game's language for this run (the saved choice stays)\n"
+           "  --record FILE      write every touch to FILE for verdania-sim replay (the game then steps\n"
+           "                     exactly 1/60 s a frame and keeps the local clock it started with)\n"
            "  --fullscreen       start in fullscreen\n"
            "  --verbose          print the whole log on the terminal, not only its warnings (the log\n"
            "                     is always written to ~/.local/state/Verdania/Verdania/verdania.log)\n"

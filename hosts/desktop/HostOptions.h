@@ -24,6 +24,7 @@ struct HostOptions {
     int worldStage = -1;            ///< --world STAGE: watch that stage's world run on its own
     int startStage = 0;             ///< --stage N: play stage N straight away (0: the title first)
     int language = -1;              ///< --language ja|en|fr: the UI language for this run (0, 1, 2)
+    std::string recordPath;         ///< --record FILE: write every touch as a touch record
     bool fullscreen = false;        ///< --fullscreen
     bool verbose = false;           ///< --verbose: the whole log on the terminal, not only its warnings
     bool help = false;              ///< --help

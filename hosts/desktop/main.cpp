@@ -8,6 +8,7 @@
 #include "hosts/desktop/DesktopLog.h"
 #include "hosts/desktop/DispatcherTouchSink.h"
 #include "hosts/desktop/HostOptions.h"
+#include "hosts/desktop/RecordingTouchSink.h"
 #include "hosts/desktop/WindowMemory.h"
 #include "hosts/desktop/WorldWatchScene.h"
 #include "engine/platform/FileUtils.h"
@@ -38,10 +39,15 @@ int main(int argc, char** argv) {
         if (!host.open()) {
             return 1;
         }
-        desktop::DispatcherTouchSink touches;
-        host.setTouchSink(&touches);
-        desktop::DesktopHost::AppCallbacks callbacks;
         Verdania::CSaveData::SetSessionLanguage(options.language);
+        desktop::DispatcherTouchSink touches;
+        desktop::RecordingTouchSink recorded(touches);
+        if (!options.recordPath.empty() && !recorded.open(options.recordPath, options.startStage)) {
+            std::fprintf(stderr, "verdania: %s\n", recorded.error().c_str());
+            return 2;
+        }
+        host.setTouchSink(options.recordPath.empty() ? static_cast<desktop::TouchSink*>(&touches) : &recorded);
+        desktop::DesktopHost::AppCallbacks callbacks;
         const int stage = options.worldStage;
         const int startStage = options.startStage;
         callbacks.launch = [stage, startStage] {

@@ -8,6 +8,8 @@ namespace sim {
 
 /// `judge`: one stage on the real mission screen, with nobody or the scripted player.
 int runJudge(const std::vector<std::string>& args);
+/// `replay`: a touch record played again, through the whole game or in its stage.
+int runReplay(const std::vector<std::string>& args);
 
 /// The species row's name as the book heads its page ("Azure Oozy"), in the current language.
 std::string speciesName(int row);

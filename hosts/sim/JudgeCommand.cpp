@@ -184,7 +184,7 @@ int runJudge(const std::vector<std::string>& args) {
 
     // Nobody watches: frames step undrawn unless asked, which changes nothing but the speed.
     eng::Director::getInstance()->setDrawing(draw);
-    MissionRun run(sounds, true);
+    MissionRun run(sounds);
     if (!run.Begin(stage, power)) {
         std::fprintf(
             stderr,
@@ -267,6 +267,8 @@ int runJudge(const std::vector<std::string>& args) {
         }
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    // The record's length, so a replay plays on to the same frame.
+    record.header("frames", std::to_string(run.GetFrames()));
     bool written = record.close();
     if (csv != nullptr) {
         // The minute the stage ended in closes the table, so a chart reaches the end.

@@ -20,10 +20,10 @@
 
 namespace sim {
 
-MissionRun::MissionRun(eng::RecordingAudioEngine* sounds, bool quiet) : mpSounds(sounds) {
-    if (quiet) {
-        mpQuiet = std::make_unique<eng::LogCapture>();
-    }
+MissionRun::MissionRun(eng::RecordingAudioEngine* sounds) : mpSounds(sounds) {
+    // The game's running commentary (every tap, every withering Shrub) stays off the terminal;
+    // warnings still reach it.
+    eng::setLogTerminalLevel(eng::LogLevel::Warning);
 }
 
 MissionRun::~MissionRun() {
@@ -85,9 +85,6 @@ void MissionRun::StepFrame() {
     }
     if (mpSounds != nullptr) {
         mpSounds->clearCalls();
-    }
-    if (mpQuiet) {
-        mpQuiet->clear();
     }
 }
 

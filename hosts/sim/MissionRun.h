@@ -6,10 +6,7 @@
 
 #include "engine/base/Types.h"
 
-#include <memory>
-
 namespace eng {
-class LogCapture;
 class RecordingAudioEngine;
 class Scene;
 } // namespace eng
@@ -25,9 +22,9 @@ public:
     /// How the stage stands: still open, or ended by its clear or its fail test.
     enum class Outcome { Open, Cleared, Failed };
 
-    /// `sounds` is the device's recording (dropped every frame so a long run stays small); with
-    /// `quiet` the game's log lines are swallowed (a sweep runs thousands of stages).
-    MissionRun(eng::RecordingAudioEngine* sounds, bool quiet);
+    /// `sounds` is the device's recording (dropped every frame so a long run stays small); only
+    /// warnings of the game's log reach the terminal (a sweep runs thousands of stages).
+    explicit MissionRun(eng::RecordingAudioEngine* sounds);
     /// Ends the screen, the director's scene and the game's shared state.
     ~MissionRun();
     MissionRun(const MissionRun&) = delete;
@@ -60,7 +57,6 @@ public:
 
 private:
     eng::RecordingAudioEngine* mpSounds;
-    std::unique_ptr<eng::LogCapture> mpQuiet;
     eng::Scene* mpRoot = nullptr;
     Verdania::CMissionScene* mpMission = nullptr;
     Outcome mOutcome = Outcome::Open;

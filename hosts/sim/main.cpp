@@ -321,6 +321,12 @@ const std::vector<Command>& commands() {
          "  --draw             draw every frame as a device does (slower; the same game)\n"
          "  --hour H, --weekday D, --resources DIR   as for world\n"
          "The last line is always 'result: cleared|failed|open at MM:SS'.\n"},
+        {"replay", sim::runReplay,
+         "play a touch record again (desktop --record: the whole game; judge --record: its stage)",
+         "  FILE               the touch record\n"
+         "  --frames N         frames to play (default: the record's own length)\n"
+         "  --resources DIR    a resource folder to search (repeatable)\n"
+         "Prints each stage's end ('stage N: cleared at MM:SS'), the frames played and the state hash.\n"},
     };
     return list;
 }

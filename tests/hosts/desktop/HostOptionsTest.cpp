@@ -8,9 +8,10 @@ namespace {
 using desktop::HostOptions;
 
 TEST(HostOptions, ReadsEveryFlag) {
-    const HostOptions o = HostOptions::parse(
-        {"--screenshot", "out.png", "--frames", "30", "--world", "21", "--size", "800x600", "--fullscreen", "--verbose"});
+    const HostOptions o = HostOptions::parse({"--screenshot", "out.png", "--frames", "30", "--world", "21", "--size",
+                                              "800x600", "--fullscreen", "--verbose", "--record", "touches.txt"});
     EXPECT_EQ(o.error, "");
+    EXPECT_EQ(o.recordPath, "touches.txt");
     EXPECT_EQ(o.screenshotPath, "out.png");
     EXPECT_EQ(o.frames, 30);
     EXPECT_EQ(o.worldStage, 21);
@@ -59,6 +60,7 @@ TEST(HostOptions, RefusesBadCommandLines) {
         {{"--size", "1280"}, "bad value '1280' for --size"},
         {{"--size", "10x10"}, "bad value '10x10'"},
         {{"--screenshot"}, "--screenshot needs a value"},
+        {{"--record"}, "--record needs a value"},
         {{"--colour"}, "unknown option '--colour'"},
         {{"--stage", "0"}, "bad value '0' for --stage"},
         {{"--stage", "51"}, "bad value '51' for --stage"},
