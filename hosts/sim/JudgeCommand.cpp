@@ -81,37 +81,17 @@ std::string speciesName(int row) {
 }
 
 int runJudge(const std::vector<std::string>& args) {
-    int stage = -1;
-    long minutes = -1;
-    long seed = 0;
-    bool seeded = false;
-    int hour = 12;
-    int wday = 0;
-    int power = 0;
+    StageOptions o;
     double rate = 2.0;
     std::string player = "none";
     bool draw = false;
-    std::string csvPath;
     std::string recordPath;
     std::string strategyPath;
-    std::vector<std::string> roots;
     for (size_t i = 0; i < args.size(); ++i) {
         const bool hasValue = i + 1 < args.size();
         const std::string_view value = hasValue ? std::string_view(args[i + 1]) : std::string_view();
-        if (args[i] == "--stage" && hasValue && parseBounded(value, 9999, stage)) {
-            ++i;
-        } else if (args[i] == "--minutes" && hasValue && parseCount(value, minutes)) {
-            ++i;
-        } else if (args[i] == "--seed" && hasValue && parseSeed(value, seed)) {
-            seeded = true;
-            ++i;
-        } else if (args[i] == "--hour" && hasValue && parseBounded(value, 23, hour)) {
-            ++i;
-        } else if (args[i] == "--weekday" && hasValue && parseBounded(value, 6, wday)) {
-            ++i;
-        } else if (args[i] == "--power" && hasValue &&
-                   parseBounded(value, Verdania::CSaveData::kMaxMoriPow, power)) {
-            ++i;
+        if (o.read(args, i)) {
+            continue;
         } else if (args[i] == "--player" && hasValue && (value == "none" || value == "bot")) {
             player = args[++i];
         } else if (args[i] == "--rate" && hasValue && parsePositive(value, rate) && rate <= 60.0) {
@@ -120,24 +100,24 @@ int runJudge(const std::vector<std::string>& args) {
             strategyPath = args[++i];
         } else if (args[i] == "--draw") {
             draw = true;
-        } else if (args[i] == "--csv" && hasValue) {
-            csvPath = args[++i];
         } else if (args[i] == "--record" && hasValue) {
             recordPath = args[++i];
-        } else if (args[i] == "--resources" && hasValue) {
-            roots.push_back(args[++i]);
         } else {
             return refuse(args[i]);
         }
     }
+    const int stage = o.stage;
+    const int power = o.power;
+    const std::string& csvPath = o.csvPath;
+    long minutes = o.minutes;
     if (stage < 0) {
         std::fprintf(stderr, "verdania-sim: judge needs --stage N\n");
         return 2;
     }
 
     ScratchSaveFolder saveFolder;
-    startWorldInputs(seeded, seed, hour, wday);
-    eng::RecordingAudioEngine* sounds = startHeadlessDevice(roots);
+    startWorldInputs(o.seeded, o.seed, o.hour, o.wday);
+    eng::RecordingAudioEngine* sounds = startHeadlessDevice(o.roots);
 
     Strategy strategy;
     const bool bot = player == "bot";
@@ -178,8 +158,8 @@ int runJudge(const std::vector<std::string>& args) {
         }
         record.header("start", "stage " + std::to_string(stage));
         record.header("power", std::to_string(power));
-        record.header("seed", seeded ? std::to_string(seed) : "default");
-        record.header("clock", std::to_string(hour) + "," + std::to_string(wday));
+        record.header("seed", o.seeded ? std::to_string(o.seed) : "default");
+        record.header("clock", std::to_string(o.hour) + "," + std::to_string(o.wday));
     }
 
     // Nobody watches: frames step undrawn unless asked, which changes nothing but the speed.
@@ -201,7 +181,7 @@ int runJudge(const std::vector<std::string>& args) {
     }
     const long lastTick = minutes * 3600;
     std::printf("judge: stage %d, seed %s, power %d, clock %d,%d, player %s", stage,
-                seeded ? std::to_string(seed).c_str() : "default", power, hour, wday, player.c_str());
+                o.seeded ? std::to_string(o.seed).c_str() : "default", power, o.hour, o.wday, player.c_str());
     if (bot) {
         std::printf(" (%s), rate %g/s", strategyPath.c_str(), rate);
     }

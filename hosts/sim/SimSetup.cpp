@@ -5,6 +5,7 @@
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "game/app/CUtil.h"
+#include "game/data/CSaveData.h"
 
 #include <charconv>
 #include <cstdio>
@@ -64,6 +65,39 @@ bool parsePositive(std::string_view text, double& out) {
     }
     out = value;
     return true;
+}
+
+bool StageOptions::read(const std::vector<std::string>& args, size_t& i) {
+    if (i + 1 >= args.size()) {
+        return false;
+    }
+    const std::string& key = args[i];
+    const std::string_view value = args[i + 1];
+    bool ok = true;
+    if (key == "--stage") {
+        ok = parseBounded(value, 9999, stage);
+    } else if (key == "--minutes") {
+        ok = parseCount(value, minutes);
+    } else if (key == "--seed") {
+        ok = parseSeed(value, seed);
+        seeded = seeded || ok;
+    } else if (key == "--hour") {
+        ok = parseBounded(value, 23, hour);
+    } else if (key == "--weekday") {
+        ok = parseBounded(value, 6, wday);
+    } else if (key == "--power") {
+        ok = parseBounded(value, Verdania::CSaveData::kMaxMoriPow, power);
+    } else if (key == "--csv") {
+        csvPath = value;
+    } else if (key == "--resources") {
+        roots.emplace_back(value);
+    } else {
+        return false;
+    }
+    if (ok) {
+        ++i;
+    }
+    return ok;
 }
 
 int refuse(const std::string& option) {

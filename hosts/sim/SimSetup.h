@@ -27,6 +27,24 @@ bool parseClock(std::string_view text, int& hour, int& wday);
 /// Reads a positive decimal number; false on anything else.
 bool parsePositive(std::string_view text, double& out);
 
+/// The options every run of a stage takes.
+struct StageOptions {
+    int stage = -1;
+    long minutes = -1;
+    long seed = 0;
+    bool seeded = false;
+    // Noon on a Sunday and a fresh save's forest power unless told otherwise, so runs repeat exactly.
+    int hour = 12;
+    int wday = 0;
+    int power = 0;
+    std::string csvPath;
+    std::vector<std::string> roots;
+
+    /// Reads the option at args[i] (--stage, --minutes, --seed, --hour, --weekday, --power, --csv,
+    /// --resources) and its value, moving i past it; false when it is none of them or malformed.
+    bool read(const std::vector<std::string>& args, size_t& i);
+};
+
 /// The option refused: one line on standard error; the caller returns 2.
 int refuse(const std::string& option);
 

@@ -142,48 +142,22 @@ std::string censusRow(long minute, const Verdania::CStageRun::Census& counts, bo
 }
 
 int runWorld(const std::vector<std::string>& args) {
-    int stage = -1;
-    long minutes = -1;
-    long seed = 0;
-    bool seeded = false;
-    // Noon on a Sunday and a fresh save's forest power unless told otherwise, so runs repeat exactly.
-    int hour = 12;
-    int wday = 0;
-    int power = 0;
-    std::string csvPath;
-    std::vector<std::string> roots;
+    sim::StageOptions o;
     for (size_t i = 0; i < args.size(); ++i) {
-        const bool hasValue = i + 1 < args.size();
-        const std::string_view value = hasValue ? std::string_view(args[i + 1]) : std::string_view();
-        if (args[i] == "--stage" && hasValue && parseBounded(value, 9999, stage)) {
-            ++i;
-        } else if (args[i] == "--minutes" && hasValue && parseCount(value, minutes)) {
-            ++i;
-        } else if (args[i] == "--seed" && hasValue && parseSeed(value, seed)) {
-            seeded = true;
-            ++i;
-        } else if (args[i] == "--hour" && hasValue && parseBounded(value, 23, hour)) {
-            ++i;
-        } else if (args[i] == "--weekday" && hasValue && parseBounded(value, 6, wday)) {
-            ++i;
-        } else if (args[i] == "--power" && hasValue &&
-                   parseBounded(value, Verdania::CSaveData::kMaxMoriPow, power)) {
-            ++i;
-        } else if (args[i] == "--csv" && hasValue) {
-            csvPath = args[++i];
-        } else if (args[i] == "--resources" && hasValue) {
-            roots.push_back(args[++i]);
-        } else {
+        if (!o.read(args, i)) {
             return refuse(args[i]);
         }
     }
+    const int stage = o.stage;
+    const long minutes = o.minutes;
+    const std::string& csvPath = o.csvPath;
     if (stage < 0 || minutes < 0) {
         std::fprintf(stderr, "verdania-sim: world needs --stage N and --minutes M\n");
         return 2;
     }
 
     eng::FileUtils* files = eng::FileUtils::getInstance();
-    files->setSearchPaths(resourceRoots(roots));
+    files->setSearchPaths(resourceRoots(o.roots));
     files->setSearchResolutionsOrder({"imageHD"});
     if (!Verdania::CLoadStage::HasStageFiles(stage)) {
         std::fprintf(stderr, "verdania-sim: stage %d has neither %s nor %s in the resource folders\n", stage,
@@ -203,12 +177,12 @@ int runWorld(const std::vector<std::string>& args) {
     }
 
     ScratchSaveFolder saveFolder;
-    startWorldInputs(seeded, seed, hour, wday);
-    eng::RecordingAudioEngine* sounds = sim::startHeadlessDevice(roots);
+    startWorldInputs(o.seeded, o.seed, o.hour, o.wday);
+    eng::RecordingAudioEngine* sounds = sim::startHeadlessDevice(o.roots);
     eng::Director* director = eng::Director::getInstance();
 
     Verdania::CStageRun::StartUp();
-    Verdania::CSaveData::SetMoriPow(power);
+    Verdania::CSaveData::SetMoriPow(o.power);
     Verdania::CStageRun run;
     if (!run.Begin(stage)) {
         std::fprintf(stderr, "verdania-sim: the world of stage %d could not be built\n", stage);
