@@ -282,7 +282,8 @@ bool SdlRenderSink::writeScreenshot(const std::string& path) {
     bool ok =
         SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) == 0;
     if (!ok) {
-        eng::log("SdlRenderSink: screenshot %s: the frame could not be read (%s)", path.c_str(), SDL_GetError());
+        eng::log("SdlRenderSink: screenshot %s: the frame could not be read (%s)", path.c_str(),
+                 SDL_GetError());
     } else if (!savePngFile(shot, path)) {
         eng::log("SdlRenderSink: screenshot %s: not written", path.c_str());
         ok = false;
@@ -301,9 +302,10 @@ const SdlRenderSink::Picture* SdlRenderSink::picture(const std::string& path) {
         // The header is checked before SDL_image sees a byte: a file that claims a huge picture
         // would have it allocate and decode for as long as it takes.
         std::string bytes;
-        const eng::PictureHeader header =
-            full.empty() ? eng::PictureHeader{false, 0, 0, "no such file"} : eng::readPictureFile(full, bytes);
-        SDL_RWops* stream = header.ok ? SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())) : nullptr;
+        const eng::PictureHeader header = full.empty() ? eng::PictureHeader{false, 0, 0, "no such file"}
+                                                       : eng::readPictureFile(full, bytes);
+        SDL_RWops* stream =
+            header.ok ? SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())) : nullptr;
         if (SDL_Surface* surface = stream != nullptr ? IMG_LoadPNG_RW(stream) : nullptr) {
             // In the screen's own pixel order the software renderer copies with its fast blitters.
             SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
@@ -409,72 +411,128 @@ bool SdlRenderSink::copyPicture(const Picture& pic, const eng::Rect& src, SDL_FP
     }
     const SDL_Rect source{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
                           static_cast<int>(y1 - y0)};
-    SDL_Texture* texture = pic.texture;
-    const SDL_Rect* from = &source;
-    if (m_software && angle == 0.0 && pic.stable &&
-        (flip != SDL_FLIP_NONE || dst.w != static_cast<float>(source.w) ||
-         dst.h != static_cast<float>(source.h))) {
-        if (SDL_Texture* scaled =
-                scaledPicture(pic, source, static_cast<int>(dst.w), static_cast<int>(dst.h), flip)) {
-            texture = scaled;
-            from = nullptr;
-            flip = SDL_FLIP_NONE;
+    const bool plainColour = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+    const bool resized = dst.w != static_cast<float>(source.w) || dst.h != static_cast<float>(source.h);
+    const long area = static_cast<long>(dst.w) * static_cast<long>(dst.h);
+    // A small tinted or faded picture is kept with its colour applied: SDL's software blits that
+    // modulate are several times slower than its plain ones.
+    const bool keepTint = !plainColour && area <= kMaxTintedPixels;
+    if (m_software && angle == 0.0 && pic.stable && (flip != SDL_FLIP_NONE || resized || keepTint)) {
+        const SDL_Color keptColour = keepTint ? color : SDL_Color{255, 255, 255, 255};
+        if (const ScaledPicture* kept = scaledPicture(pic, source, static_cast<int>(dst.w),
+                                                      static_cast<int>(dst.h), flip, keptColour)) {
+            if (kept->texture == nullptr) {
+                return true; // nothing but clear pixels
+            }
+            const SDL_Color rest = keepTint ? SDL_Color{255, 255, 255, 255} : color;
+            SDL_SetTextureBlendMode(kept->texture, toSdl(blend));
+            SDL_SetTextureColorMod(kept->texture, rest.r, rest.g, rest.b);
+            SDL_SetTextureAlphaMod(kept->texture, rest.a);
+            const SDL_FRect at{dst.x + static_cast<float>(kept->inked.x),
+                               dst.y + static_cast<float>(kept->inked.y), static_cast<float>(kept->inked.w),
+                               static_cast<float>(kept->inked.h)};
+            SDL_RenderCopyF(m_renderer, kept->texture, nullptr, &at);
+            return true;
         }
     }
-    if (texture == pic.texture) {
-        // The software renderer turns a picture smoothly at many times the cost of sampling it, and
-        // drew turned pictures unsmoothed before; other renderers smooth for free.
-        SDL_SetTextureScaleMode(texture, m_software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    }
-    SDL_SetTextureBlendMode(texture, toSdl(blend));
-    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(texture, color.a);
-    SDL_RenderCopyExF(m_renderer, texture, from, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // The software renderer turns a picture smoothly at many times the cost of sampling it, and drew
+    // turned pictures unsmoothed before; other renderers smooth for free.
+    SDL_SetTextureScaleMode(pic.texture, m_software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(pic.texture, toSdl(blend));
+    SDL_SetTextureColorMod(pic.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(pic.texture, color.a);
+    SDL_RenderCopyExF(m_renderer, pic.texture, &source, &dst, angle, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
     return true;
 }
 
-SDL_Texture* SdlRenderSink::scaledPicture(const Picture& pic, const SDL_Rect& source, int width, int height,
-                                          int flip) {
-    if (static_cast<long>(width) * height > kMaxScaledPixels) {
+const SdlRenderSink::ScaledPicture* SdlRenderSink::scaledPicture(const Picture& pic, const SDL_Rect& source,
+                                                                 int width, int height, int flip,
+                                                                 SDL_Color color) {
+    const long area = static_cast<long>(width) * height;
+    if (area > kMaxScaledPixels) {
         return nullptr;
     }
-    const ScaledKey key{pic.texture, source.x, source.y, source.w, source.h, width, height, flip};
+    const ScaledKey key{pic.texture,
+                        source.x,
+                        source.y,
+                        source.w,
+                        source.h,
+                        width,
+                        height,
+                        flip,
+                        static_cast<uint32_t>(color.r) << 24 | static_cast<uint32_t>(color.g) << 16 |
+                            static_cast<uint32_t>(color.b) << 8 | color.a};
     auto it = m_scaled.find(key);
     if (it == m_scaled.end()) {
-        if (m_scaledPixels + static_cast<long>(width) * height > kScaledBudgetPixels) {
+        if (m_scaledPixels + area > kScaledBudgetPixels) {
             dropScaled(0);
         }
-        SDL_Texture* scaled =
+        SDL_Texture* layer =
             SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
-        if (scaled == nullptr) {
+        if (layer == nullptr) {
             return nullptr;
         }
-        // Sampled once as the triangles sampled it, nearest texel, straight onto a clear picture.
-        SDL_SetRenderTarget(m_renderer, scaled);
+        // Sampled once as the triangles sampled it, nearest texel, straight onto a clear layer.
+        SDL_SetRenderTarget(m_renderer, layer);
+        SDL_RenderSetClipRect(m_renderer, nullptr);
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
         SDL_RenderClear(m_renderer);
         SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(pic.texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(pic.texture, 255);
+        SDL_SetTextureColorMod(pic.texture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(pic.texture, color.a);
         SDL_SetTextureScaleMode(pic.texture, SDL_ScaleModeNearest);
         const SDL_Rect whole{0, 0, width, height};
         SDL_RenderCopyEx(m_renderer, pic.texture, &source, &whole, 0.0, nullptr,
                          static_cast<SDL_RendererFlip>(flip));
+        m_keptPixels.resize(static_cast<size_t>(area));
+        const bool read = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                               m_keptPixels.data(), width * 4) == 0;
         if (!m_surfaces.empty()) {
             bindSurface(m_surfaces.back());
         }
-        m_scaledPixels += static_cast<long>(width) * height;
-        it = m_scaled.emplace(key, ScaledPicture{scaled, m_frameCount}).first;
+        ScaledPicture kept;
+        kept.inked = whole;
+        if (read) {
+            // Only the inked part is kept: the clear margins of a unit's cell cost a blit as much as
+            // its picture does.
+            int x0 = width, y0 = height, x1 = -1, y1 = -1;
+            for (int y = 0; y < height; ++y) {
+                const uint32_t* row = m_keptPixels.data() + static_cast<size_t>(y) * width;
+                for (int x = 0; x < width; ++x) {
+                    if ((row[x] >> 24) != 0) {
+                        x0 = std::min(x0, x);
+                        x1 = std::max(x1, x);
+                        y0 = std::min(y0, y);
+                        y1 = y;
+                    }
+                }
+            }
+            kept.inked = x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+            if (kept.inked.w > 0) {
+                kept.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                 SDL_TEXTUREACCESS_STATIC, kept.inked.w, kept.inked.h);
+                if (kept.texture != nullptr) {
+                    SDL_UpdateTexture(kept.texture, nullptr,
+                                      m_keptPixels.data() + static_cast<size_t>(y0) * width + x0, width * 4);
+                }
+            }
+            destroy(layer);
+        } else {
+            kept.texture = layer;
+        }
+        m_scaledPixels += static_cast<long>(kept.inked.w) * kept.inked.h;
+        it = m_scaled.emplace(key, kept).first;
     }
     it->second.lastFrame = m_frameCount;
-    return it->second.texture;
+    return &it->second;
 }
 
 void SdlRenderSink::dropScaled(uint64_t unusedFrames) {
     for (auto it = m_scaled.begin(); it != m_scaled.end();) {
         if (m_frameCount - it->second.lastFrame >= unusedFrames) {
-            m_scaledPixels -= static_cast<long>(it->first.width) * it->first.height;
+            m_scaledPixels -= static_cast<long>(it->second.inked.w) * it->second.inked.h;
             destroy(it->second.texture);
             it = m_scaled.erase(it);
         } else {

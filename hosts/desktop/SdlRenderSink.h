@@ -43,6 +43,8 @@ public:
     /// Largest resampled picture kept (pixels), and all of them together before the cache starts over.
     static constexpr long kMaxScaledPixels = 2048L * 2048L;
     static constexpr long kScaledBudgetPixels = 24L * 1024L * 1024L;
+    /// Largest tinted or faded picture kept with its colour applied (pixels).
+    static constexpr long kMaxTintedPixels = 256L * 256L;
     /// Text pictures (and resampled pictures) not drawn for this many frames are freed.
     static constexpr uint64_t kTextCacheFrames = 120;
 
@@ -119,10 +121,12 @@ private:
         int x, y, w, h;
         int width, height;
         int flip;
+        uint32_t colour; // RGBA applied to the kept pixels (white: none)
         auto operator<=>(const ScaledKey&) const = default;
     };
     struct ScaledPicture {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr; // null: every pixel clear
+        SDL_Rect inked{0, 0, 0, 0};     // the part kept, within the drawn size
         uint64_t lastFrame = 0;
     };
     struct TextPicture {
@@ -150,9 +154,10 @@ private:
     /// when only triangles can draw it (a skewed placement, a rectangle between texels).
     bool copyPicture(const Picture& pic, const eng::Rect& src, SDL_FPoint topLeft, SDL_FPoint topRight,
                      SDL_FPoint bottomLeft, SDL_Color color, eng::BlendFunc blend);
-    /// The picture's rectangle at `width` x `height`, mirrored by `flip`, from the cache or made now;
-    /// null when too large to keep or not made.
-    SDL_Texture* scaledPicture(const Picture& pic, const SDL_Rect& source, int width, int height, int flip);
+    /// The picture's rectangle at `width` x `height`, mirrored by `flip` and modulated by `color`,
+    /// from the cache or made now; null when too large to keep or not made.
+    const ScaledPicture* scaledPicture(const Picture& pic, const SDL_Rect& source, int width, int height,
+                                       int flip, SDL_Color color);
     /// Frees resampled pictures not drawn for `unusedFrames` frames (0: all of them).
     void dropScaled(uint64_t unusedFrames);
     void drawTextured(SDL_Texture* texture, const SDL_Vertex corners[4], eng::BlendFunc blend);
@@ -180,6 +185,7 @@ private:
     std::map<std::string, TextPicture> m_texts;
     std::map<ScaledKey, ScaledPicture> m_scaled;
     long m_scaledPixels = 0;
+    std::vector<uint32_t> m_keptPixels; // read back while a resampled picture is made
     struct Scratch {
         SDL_Texture* texture;
         int width;

@@ -138,6 +138,51 @@ TEST_F(SdlRenderSinkTest, QuadsShowTheirPictureTurnedAndMirroredAsAsked) {
     }
 }
 
+TEST_F(SdlRenderSinkTest, APictureWithClearMarginsLandsInPlaceAtEverySizeTintAndMirroring) {
+    // 16 x 16: clear except a red block from (2, 4) to (10, 12), so its margins differ on every side.
+    SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(pic, nullptr, 0x00000000u);
+    const SDL_Rect block{2, 4, 8, 8};
+    SDL_FillRect(pic, &block, 0xFFFF0000u);
+    const std::string path = folder.path() + "margins.png";
+    IMG_SavePNG(pic, path.c_str());
+    SDL_FreeSurface(pic);
+    // Columns: mirrored left-right, tint, then the block's expected left and right edge in pixels.
+    struct Case {
+        bool flipX;
+        Color3B tint;
+        int left, right;
+    };
+    const Case cases[] = {
+        {false, Color3B(255, 255, 255), 10, 50},
+        {true, Color3B(255, 255, 255), 30, 70},
+        {true, Color3B(128, 128, 128), 30, 70},
+        {false, Color3B(128, 128, 128), 10, 50},
+    };
+    for (int frameNo = 0; frameNo < 2; ++frameNo) { // drawn anew, then from what was kept
+        for (const Case& c : cases) {
+            sink->beginFrame(frame);
+            QuadCommand q = pictureQuad(path, Rect(0, 20, 80, 80)); // five pixels per texel
+            q.flipX = c.flipX;
+            q.color = c.tint;
+            sink->drawQuad(q);
+            sink->endFrame();
+            const uint32_t red = c.tint.r == 255 ? 0xFF0000u : 0x800000u;
+            const std::string name = std::string(c.flipX ? "mirrored" : "upright") + " tint " +
+                                     std::to_string(c.tint.r) + " frame " + std::to_string(frameNo);
+            // Rows 4..12 of the picture from the top: y 80 down to 40 in design points.
+            EXPECT_EQ(at(c.left + 1, 60), red) << name;
+            EXPECT_EQ(at(c.right - 1, 60), red) << name;
+            EXPECT_EQ(at(c.left - 1, 60), 0u) << name;
+            EXPECT_EQ(at(c.right + 1, 60), 0u) << name;
+            EXPECT_EQ(at(c.left + 1, 81), 0u) << name;
+            EXPECT_EQ(at(c.left + 1, 79), red) << name;
+            EXPECT_EQ(at(c.left + 1, 41), red) << name;
+            EXPECT_EQ(at(c.left + 1, 39), 0u) << name;
+        }
+    }
+}
+
 TEST_F(SdlRenderSinkTest, ColourOpacityAndAdditiveBlendingModulateThePicture) {
     const std::string path = quadrantPicture();
     sink->setClearColor(SDL_Color{0, 0, 100, 255});
@@ -202,8 +247,8 @@ TEST_F(SdlRenderSinkTest, APictureThatIsNoPngOrTooLargeIsAPlaceholderNamingTheRe
     } cases[] = {
         // A PNM header behind a .png name, and a PNG header that claims 40000 x 40000 pixels.
         {"pnm.png", "P6\n8192 8192\n255\n0123456789", "not a PNG"},
-        {"huge.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x9c\x40\0\0\x9c\x40", 24) +
-                         std::string(6000, '\0'),
+        {"huge.png",
+         std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x9c\x40\0\0\x9c\x40", 24) + std::string(6000, '\0'),
          "claims 40000 x 40000 pixels"},
     };
     for (const auto& c : cases) {
