@@ -19,6 +19,9 @@ const kDotKind = 30;
 const kTitle = 6;
 const kStageSelect = 8;
 const kMission = 9;
+// Software WebGL on a small, busy machine draws a few frames a second; the splash and stage 1 are
+// counted in frames, so the waits allow for that.
+const kSlowMs = 180000;
 
 let server;
 let address;
@@ -81,7 +84,7 @@ async function stageButton(stage) {
 
 // Splash logos give way to a tap; the title comes once its pictures have arrived.
 async function reachTitle() {
-    await waitFor('the title', (s) => s.app >= kTitle && s.loading === 0, 60000, async (s) => {
+    await waitFor('the title', (s) => s.app >= kTitle && s.loading === 0, kSlowMs, async (s) => {
         if (s.app >= 2 && s.app < kTitle) await tapCentre();
     });
 }
@@ -90,7 +93,7 @@ async function reachStageSelect() {
     const start = (await buttons()).find((b) => b.tag === 1 && b.enabled);
     assert.ok(start, 'the title shows its start button');
     await page.touchscreen.tap(start.x, start.y);
-    await waitFor('the stage select', (s) => s.app === kStageSelect && s.loading === 0, 20000);
+    await waitFor('the stage select', (s) => s.app === kStageSelect && s.loading === 0, kSlowMs / 3);
     await sleep(800); // the screen fades in and its buttons settle
 }
 
@@ -121,7 +124,7 @@ after(async () => {
     if (server) server.kill();
 });
 
-test('a player clears stage 1 with taps and finds stage 2 open after a reload', {timeout: 300000}, async () => {
+test('a player clears stage 1 with taps and finds stage 2 open after a reload', {timeout: 8 * kSlowMs}, async () => {
     await page.goto(address, {waitUntil: 'load'});
     await reachTitle();
     await shot('1-title.png');
@@ -136,14 +139,14 @@ test('a player clears stage 1 with taps and finds stage 2 open after a reload', 
     await page.touchscreen.tap(first.x, first.y);
     await sleep(600);
     await page.touchscreen.tap(first.x, first.y);
-    await waitFor('stage 1', (s) => s.app === kMission && s.loading === 0, 20000);
-    await waitFor('the mission dialog', (s) => s.paused, 10000);
+    await waitFor('stage 1', (s) => s.app === kMission && s.loading === 0, kSlowMs / 3);
+    await waitFor('the mission dialog', (s) => s.paused, kSlowMs / 3);
     await sleep(1500); // the dialog opens before it takes a tap
     await shot('3-mission-dialog.png');
 
     let zaps = 0;
     let shownStage = false;
-    await waitFor('stage 1 to clear', (s) => s.unlocked >= 2, 180000, async (s) => {
+    await waitFor('stage 1 to clear', (s) => s.unlocked >= 2, 2 * kSlowMs, async (s) => {
         if (s.paused) {
             // The goal dialog, and the advice the first stage gives, close on a tap.
             await tapCentre();
