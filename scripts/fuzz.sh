@@ -19,7 +19,7 @@ mkdir -p "$seeds" "$build/corpus" "$build/crashes"
 
 # Seeds from the authored and generated files each target reads.
 targets=(property_list sprite_sheet save_file species_table stage_files picture desktop_options
-         world_species world_stage)
+         sim_options world_species world_stage)
 for t in "${targets[@]}"; do
     mkdir -p "$seeds/$t" "$build/corpus/$t"
 done

@@ -84,6 +84,8 @@ CStageRun::~CStageRun() {
 
 void CStageRun::StartUp() {
     if (GetGLUnitCreate()->ListsCreated()) {
+        // A shared state made anew since (a run ends by releasing it) finds the existing lists.
+        GetGLUnitCreate()->CreateUnitLists();
         return;
     }
     // The game's own one-time start-up and sheet loading, run by a root scene that is never shown; the

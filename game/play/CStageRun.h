@@ -31,7 +31,7 @@ public:
     /// Runs the game's one-time start-up (species table, texts, shared state, every unit list and
     /// class-wide table, mission-end table, save data from the writable folder, sounds) and loads the
     /// high-resolution unit sheets found on the search paths. Later calls, or calls after the unit
-    /// lists exist, do nothing.
+    /// lists exist, only hand the existing lists to a shared state made anew since.
     static void StartUp();
     /// The census columns' names, in table order.
     static const std::array<const char*, kColumnCount>& ColumnNames();
