@@ -200,4 +200,12 @@ void ReleasemUtil() {
     Instance().reset();
 }
 
+int64_t CUtil::AdvancePlayClock(int64_t& ticks, float& rest, float elapsed) {
+    rest += elapsed;
+    const float whole = std::floor(rest);
+    ticks += static_cast<int64_t>(whole);
+    rest -= whole;
+    return ticks;
+}
+
 } // namespace Verdania

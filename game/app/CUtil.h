@@ -58,8 +58,12 @@ public:
 
     void setTargetNode(eng::Node* node) { mpTargetNode = node; }
     eng::Node* getTargetNode() const { return mpTargetNode; }
-    void setTimer(int ticks) { miTimer = ticks; }
-    int getTimer() const { return miTimer; }
+    void setTimer(int64_t ticks) { miTimer = ticks; }
+    /// Adds `elapsed` ticks (dt x 60 x game speed) to a play clock kept as whole ticks and the part of
+    /// a tick carried over (0 <= rest < 1); answers the whole ticks. Whole ticks never lose a frame
+    /// the way a float clock does once it passes 2^24.
+    static int64_t AdvancePlayClock(int64_t& ticks, float& rest, float elapsed);
+    int64_t getTimer() const { return miTimer; }
     void SetTargetSelectNumber(int id) { miTargetSelectNumber = id; }
     int GetTargetSelectNumber() const { return miTargetSelectNumber; }
 
@@ -102,7 +106,8 @@ public:
     std::vector<CGodZap*> mvZaps;
     float mfGameSpeed = 1.0f;
     eng::Node* mpTargetNode = nullptr;
-    int miTimer = 0;
+    // 64 bits: at 60 ticks a second, twice that at double speed, it runs for as long as the process.
+    int64_t miTimer = 0;
     int miTargetSelectNumber = 0;
     float mfRandScale = 1.0f;
     // Looking up a kind that has no list inserts a null entry: only registered kinds are looked up.

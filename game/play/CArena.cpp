@@ -351,7 +351,7 @@ void CArena::update(float dt) {
         TouchEventInForce(false);
     }
     if (!mbPinchIn) {
-        const int clock = util->miTimer;
+        const int64_t clock = util->miTimer;
         const float zoom = GetWorldZoom();
         if (clock < 601) {
             mfPinchBaseScale = zoom;

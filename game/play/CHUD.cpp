@@ -230,13 +230,13 @@ void CHUD::InitTimer() {
     getMyUtil()->setTimer(0);
 }
 
-void CHUD::UpdateTimer(int frames) {
+void CHUD::UpdateTimer(int64_t frames) {
     if (mapClockDigits[0] == nullptr) {
         return;
     }
-    frames = std::max(frames, 0);
-    const int rest = frames % kFramesPerHour;
-    const int parts[3] = {std::min(frames / kFramesPerHour, kClockCap),
+    frames = std::max<int64_t>(frames, 0);
+    const int rest = static_cast<int>(frames % kFramesPerHour);
+    const int parts[3] = {static_cast<int>(std::min<int64_t>(frames / kFramesPerHour, kClockCap)),
                           std::min(rest / kFramesPerMinute, kClockCap),
                           std::min(rest % kFramesPerMinute / kFramesPerSecond, kClockCap)};
     for (int i = 0; i < 3; ++i) {

@@ -54,7 +54,7 @@ public:
     /// warning banner and steps the tutorial.
     void update(float dt) override;
     /// Shows the play clock (frames at 60 a second) as hours, minutes and seconds, each capped at 99.
-    void UpdateTimer(int frames);
+    void UpdateTimer(int64_t frames);
     /// Shows the current forest power.
     void UpdateMoriPower();
     /// Starts the enemy-warning banner from the right edge (a banner still moving starts over).

@@ -299,7 +299,7 @@ void CHUDTutorial::FukiDashiUpdate(float dt) {
         if (mfGreatTime == kGreatOver) {
             break;
         }
-        const int clock = util->miTimer;
+        const int64_t clock = util->miTimer;
         if (mbPinch) {
             mfGreatTime += dt;
             if (mfGreatTime > kGreatSeconds) {
@@ -351,7 +351,7 @@ void CHUDTutorial::MarkPhases(bool success, CUnitList* first, CUnitList* second,
         RemoveBalloon();
         return;
     }
-    const int clock = getMyUtil()->miTimer;
+    const int64_t clock = getMyUtil()->miTimer;
     if (clock <= kFirstPhaseEnd) {
         if (first != nullptr && first->GetCount() > 0) {
             MarkUnits(first);

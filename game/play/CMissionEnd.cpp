@@ -41,7 +41,7 @@ bool NoEnemies() {
     return Count(getMyUtil()->mpEnemyList) == 0;
 }
 
-int Clock() {
+int64_t Clock() {
     return getMyUtil()->miTimer;
 }
 

@@ -120,7 +120,8 @@ bool CMissionScene::init() {
 void CMissionScene::Prepare(int stage) {
     miNowStageNum = stage;
     Korvel_SoundManager::BlockSoundFlag = false;
-    mfFrameTimer = 0.0f;
+    miFrameTicks = 0;
+    mfFrameRest = 0.0f;
     mfEndTimer = 0.0f;
 
     mpArena = CArena::create();
@@ -155,8 +156,7 @@ void CMissionScene::update(float dt) {
         }
         return;
     }
-    mfFrameTimer += dt * 60.0f * util->mfGameSpeed;
-    const int clock = static_cast<int>(mfFrameTimer);
+    const int64_t clock = CUtil::AdvancePlayClock(miFrameTicks, mfFrameRest, dt * 60.0f * util->mfGameSpeed);
     util->setTimer(clock);
     if (mpHUD != nullptr) {
         mpHUD->UpdateTimer(clock);

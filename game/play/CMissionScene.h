@@ -46,7 +46,12 @@ public:
     CArena* mpArena = nullptr;
     CHUD* mpHUD = nullptr;
     int miStep = 0;
-    float mfFrameTimer = 0.0f;
+    /// The play clock in whole ticks (60 a second of real time, times the game speed).
+    int64_t miFrameTicks = 0;
+    /// The part of a tick carried to the next frame, 0 <= rest < 1.
+    float mfFrameRest = 0.0f;
+    /// The frame timer as a float, derived from the whole ticks and the rest.
+    double GetFrameTimer() const { return static_cast<double>(miFrameTicks) + mfFrameRest; }
     float mfEndTimer = 0.0f;
 
 private:

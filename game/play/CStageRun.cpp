@@ -120,7 +120,8 @@ bool CStageRun::Begin(int stage) {
     util->ReleaseAllLists();
     util->mpOffList->Destroy();
     util->setTimer(0);
-    mfFrameTimer = 0.0f;
+    miFrameTicks = 0;
+    mfFrameRest = 0.0f;
     miFrames = 0;
     miWarnings = 0;
 
@@ -149,8 +150,8 @@ void CStageRun::StepFrame() {
         return;
     }
     CUtil* util = getMyUtil();
-    mfFrameTimer += kFrameSeconds * 60.0f * util->mfGameSpeed;
-    util->setTimer(static_cast<int>(mfFrameTimer));
+    util->setTimer(
+        CUtil::AdvancePlayClock(miFrameTicks, mfFrameRest, kFrameSeconds * 60.0f * util->mfGameSpeed));
     Korvel_SoundManager::ResetSoundEffectsNum();
     mpWorld->update(kFrameSeconds * util->mfGameSpeed);
     // No screen shows the warning banner; the request is taken off as the mission screen would.
@@ -216,7 +217,7 @@ std::array<int, 50> CStageRun::TakeSpeciesCensus() {
 uint64_t CStageRun::StateHash() {
     const CUtil* util = getMyUtil();
     StateHasher h;
-    h.Add(util->getTimer());
+    h.Add(static_cast<uint32_t>(util->getTimer()));
     h.Add(CSaveData::GetMoriPow());
     for (CUnitList* CUtil::*member : kHashedLists) {
         const CUnitList* list = util->*member;

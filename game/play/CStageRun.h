@@ -66,8 +66,9 @@ public:
 private:
     eng::Scene* mpScene = nullptr;
     CUnitRender* mpWorld = nullptr;
-    // The mission screen's frame clock; its whole part is the play clock.
-    float mfFrameTimer = 0.0f;
+    // The mission screen's play clock: whole ticks and the part of a tick carried over.
+    int64_t miFrameTicks = 0;
+    float mfFrameRest = 0.0f;
     long miFrames = 0;
     int miWarnings = 0;
 };

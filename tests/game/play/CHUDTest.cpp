@@ -117,7 +117,7 @@ TEST_F(HUDPlay, TheClockShowsHoursMinutesAndSecondsUpToNinetyNineHours) {
         EXPECT_EQ(ClockText(), shown) << frames;
     }
     // In play the clock follows the stage time.
-    mpMission->mfFrameTimer = 3600.0f * 12 + 59.0f;
+    mpMission->miFrameTicks = 3600 * 12 + 59;
     Frames(1);
     EXPECT_EQ(ClockText(), "00:12:01");
 }

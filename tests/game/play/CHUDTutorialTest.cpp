@@ -104,7 +104,7 @@ TEST_F(TutorialPlay, StageOneLeadsFromTheMissionThroughTheAdviceToBalloonsOnTheE
     EXPECT_EQ(MarkersShown(), 3);
 
     // The Dot phase: with no Dot yet everything stays as last drawn; then the balloon names the Dot.
-    mpMission->mfFrameTimer = 1020.0f;
+    mpMission->miFrameTicks = 1020;
     const eng::Vec2 lastDrawn = tutorial()->mapMarkers[0]->getPosition();
     Frames(1);
     EXPECT_EQ(tutorial()->mpBalloonLabel->getString(), "This is a Dot egg.");
@@ -133,7 +133,7 @@ TEST_F(TutorialPlay, StageTwoMarksAtMostTwentySeedsAndTheSeedPhaseEndsAfterFifte
     EXPECT_EQ(MarkersShown(), 20);
     EXPECT_TRUE(BalloonShown());
 
-    mpMission->mfFrameTimer = 1501.0f;
+    mpMission->miFrameTicks = 1501;
     Frames(1);
     EXPECT_TRUE(tutorial()->mbTutorialDone);
     EXPECT_EQ(MarkersShown(), 0);
@@ -146,7 +146,7 @@ TEST_F(TutorialPlay, StageThreeAsksForAPinchAndPraisesIt) {
     Frames(5);
     EXPECT_FALSE(tutorial()->mpPinchLabel->isVisible()); // not before frame 660
 
-    mpMission->mfFrameTimer = 660.0f;
+    mpMission->miFrameTicks = 660;
     Frames(1);
     EXPECT_TRUE(tutorial()->mpPinchLabel->isVisible());
     EXPECT_EQ(tutorial()->mpPinchLabel->getString(), "Try zooming in with a pinching gesture.");

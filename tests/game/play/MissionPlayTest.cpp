@@ -222,12 +222,22 @@ TEST_F(MissionPlay, AClearInTheFrameOfAFailureCountsAsCleared) {
     EXPECT_EQ(CSaveData::GetUnLockedStages(), 30);
 
     mpMission->miNowStageNum = 55; // the last campaign stage: machines gone past 20 minutes
-    mpMission->mfFrameTimer = 72011.0f;
+    mpMission->miFrameTicks = 72011;
     util().miMissionResult = 0;
     Frames(1);
     EXPECT_EQ(util().miMissionResult, 1);
     EXPECT_EQ(CSaveData::GetUnLockedChanpaignStages(), 56);
     EXPECT_EQ(CSaveData::GetUnLockedStages(), 30);
+}
+
+TEST_F(MissionPlay, ThePlayClockKeepsCountingWholeTicksPastWhereAFloatOrAnIntWouldStop) {
+    Launch(900, "", "");
+    // A float clock of one-tick steps stops at 2^24 (77.7 game hours), a 32-bit one wraps at 2^31.
+    for (int64_t start : {int64_t{1} << 24, int64_t{INT32_MAX}, int64_t{1} << 40}) {
+        mpMission->miFrameTicks = start;
+        Frames(3);
+        EXPECT_EQ(util().getTimer(), start + 3) << start;
+    }
 }
 
 TEST_F(MissionPlay, EachStagePlaysItsMusicUnlessThePlayersTrackIsOn) {
@@ -279,7 +289,7 @@ TEST_F(MissionPlay, StageThreeCountsAPinchOnlyInItsWindowAndAboveThreeTenths) {
         Launch(3, "", kOneSeed);
         Frames(1); // the base zoom 1 is recorded
         CArena* arena = mpMission->mpArena;
-        mpMission->mfFrameTimer = c.clock;
+        mpMission->miFrameTicks = static_cast<int64_t>(c.clock);
         arena->mpScrollView->setZoomScale(c.zoom);
         Frames(1);
         EXPECT_EQ(arena->GetPinchIn(), c.pinch) << c.clock << " " << c.zoom;
