@@ -1,0 +1,42 @@
+// The authored stages judged as they ship: a stage that nobody can clear by waiting still clears for
+// the scripted player, so a change to a species row or a stage file that makes it trivial or out of
+// reach shows here.
+#include "tests/hosts/sim/SimRun.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(SimStageGuard, AuthoredStagesNeedThePlayerAndThePlayerCanClearThem) {
+    // Columns: stage, seed, forest power carried in, game minutes judged.
+    const struct {
+        int stage;
+        int seed;
+        int power;
+        int minutes;
+    } cases[] = {
+        {1, 1, 0, 1},     // the zap tutorial: three Dots culled
+        {21, 3, 3000, 6}, // breeding ten Dots from three eggs with two Ellypses hunting them
+    };
+    for (const auto& c : cases) {
+        const std::string args =
+            "judge --stage " + std::to_string(c.stage) + " --seed " + std::to_string(c.seed) + " --power " +
+            std::to_string(c.power) + " --minutes " + std::to_string(c.minutes) +
+            " --resources " VERDANIA_BINARY_DIR "/resources --resources " VERDANIA_SOURCE_DIR "/assets";
+        const simtest::RunResult idle = simtest::runSim(args + " --player none", false);
+        ASSERT_EQ(idle.exitCode, 0) << idle.output;
+        EXPECT_EQ(simtest::lines(idle.output).back().rfind("result: open at ", 0), 0u)
+            << "stage " << c.stage << " with nobody playing:\n"
+            << idle.output;
+
+        const simtest::RunResult played = simtest::runSim(args + " --player bot", false);
+        ASSERT_EQ(played.exitCode, 0) << played.output;
+        EXPECT_EQ(simtest::lines(played.output).back().rfind("result: cleared at ", 0), 0u)
+            << "stage " << c.stage << " with the scripted player:\n"
+            << played.output;
+    }
+}
+
+} // namespace
