@@ -10,6 +10,8 @@ namespace sim {
 int runJudge(const std::vector<std::string>& args);
 /// `replay`: a touch record played again, through the whole game or in its stage.
 int runReplay(const std::vector<std::string>& args);
+/// `sweep`: every stage judged over several seeds, in parallel, into docs/balance.md and charts.
+int runSweep(const std::vector<std::string>& args);
 
 /// The species row's name as the book heads its page ("Azure Oozy"), in the current language.
 std::string speciesName(int row);

@@ -301,6 +301,19 @@ const std::vector<Command>& commands() {
          "  --frames N         frames to play (default: the record's own length)\n"
          "  --resources DIR    a resource folder to search (repeatable)\n"
          "Prints each stage's end ('stage N: cleared at MM:SS'), the frames played and the state hash.\n"},
+        {"sweep", sim::runSweep,
+         "judge every stage over several seeds, nobody and the scripted player, in parallel processes",
+         "  --seeds K          seeds 1..K (default 3)\n"
+         "  --jobs J           judges at once (default: the machine's cores)\n"
+         "  --player none|bot|both   who plays (default both)\n"
+         "  --power-profile zero|carried|FILE   forest power each stage starts at: 0, what a player carries\n"
+         "                     in from the earlier stages (default; a first pass of the scripted player\n"
+         "                     measures it), or a table of 'STAGE POWER' lines\n"
+         "  --stages LIST      only these stages, e.g. 1,7,50 (default: 1-50, 53-55, 57)\n"
+         "  --docs DIR         where balance.md, balance-sweep.csv and balance/stageNN.png go\n"
+         "                     (default: the repository's docs/)\n"
+         "  --resources DIR    a resource folder the judges search (repeatable)\n"
+         "Rewrites the stage table of DIR/balance.md between its sweep markers, keeping the rest.\n"},
     };
     return list;
 }
