@@ -18,8 +18,8 @@ rm -rf "$seeds"
 mkdir -p "$seeds" "$build/corpus" "$build/crashes"
 
 # Seeds from the authored and generated files each target reads.
-targets=(property_list sprite_sheet save_file species_table stage_files picture desktop_options
-         sim_options world_species world_stage)
+targets=(property_list sprite_sheet save_file char_para stage_files picture desktop_options
+         sim_options world_char_para world_stage)
 for t in "${targets[@]}"; do
     mkdir -p "$seeds/$t" "$build/corpus/$t"
 done
@@ -27,8 +27,8 @@ find "$build/resources/imageHD" -name '*.plist' | while read -r plist; do
     cp "$plist" "$seeds/property_list/"
     cp "$plist" "$seeds/sprite_sheet/"
 done
-cp assets/data/char_para.dat "$seeds/species_table/"
-cp assets/data/char_para.dat "$seeds/world_species/"
+cp assets/data/char_para.dat "$seeds/char_para/"
+cp assets/data/char_para.dat "$seeds/world_char_para/"
 # A stage seed is the schedule, a NUL byte, then the starting units.
 for schedule in assets/stage/stage[0-9]*.dat; do
     n="${schedule##*/stage}"
