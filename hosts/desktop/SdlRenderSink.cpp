@@ -5,6 +5,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/PolygonTriangulator.h"
+#include "engine/render/SinkGeometry.h"
 #include "engine/textures/PictureCheck.h"
 #include "engine/ui/TextLayout.h"
 #include "hosts/desktop/FontLibrary.h"
@@ -37,10 +38,6 @@ uint8_t modulate(uint8_t a, uint8_t b) {
     return static_cast<uint8_t>((static_cast<unsigned>(a) * b + 127) / 255);
 }
 
-float pixelScale(const eng::AffineTransform& t) {
-    return std::sqrt(std::fabs(t.a * t.d - t.b * t.c));
-}
-
 SDL_FPoint apply(const eng::AffineTransform& t, float x, float y) {
     const eng::Vec2 p = t.apply(eng::Vec2(x, y));
     return SDL_FPoint{p.x, p.y};
@@ -48,6 +45,14 @@ SDL_FPoint apply(const eng::AffineTransform& t, float x, float y) {
 
 bool finite(const SDL_FPoint& p) {
     return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+bool finiteVec(const eng::Vec2& p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+SDL_FPoint toSdl(const eng::Vec2& p) {
+    return SDL_FPoint{p.x, p.y};
 }
 
 SDL_Vertex vertex(SDL_FPoint p, SDL_Color c, SDL_FPoint uv = {0, 0}) {
@@ -62,12 +67,12 @@ void destroy(SDL_Texture*& texture) {
 }
 
 // The part of a convex outline inside the box (0, 0) .. (w, h) (Sutherland-Hodgman, one edge at a time).
-std::vector<SDL_FPoint> clipToBox(std::vector<SDL_FPoint> outline, float w, float h) {
+std::vector<eng::Vec2> clipToBox(std::vector<eng::Vec2> outline, float w, float h) {
     auto cut = [&outline](auto inside, auto cross) {
-        std::vector<SDL_FPoint> kept;
+        std::vector<eng::Vec2> kept;
         for (size_t i = 0; i < outline.size(); ++i) {
-            const SDL_FPoint a = outline[i];
-            const SDL_FPoint b = outline[(i + 1) % outline.size()];
+            const eng::Vec2 a = outline[i];
+            const eng::Vec2 b = outline[(i + 1) % outline.size()];
             if (inside(a)) {
                 kept.push_back(a);
             }
@@ -78,52 +83,26 @@ std::vector<SDL_FPoint> clipToBox(std::vector<SDL_FPoint> outline, float w, floa
         outline = std::move(kept);
     };
     auto atX = [](float x) {
-        return [x](SDL_FPoint a, SDL_FPoint b) {
-            return SDL_FPoint{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)};
+        return [x](eng::Vec2 a, eng::Vec2 b) {
+            return eng::Vec2{x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)};
         };
     };
     auto atY = [](float y) {
-        return [y](SDL_FPoint a, SDL_FPoint b) {
-            return SDL_FPoint{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y};
+        return [y](eng::Vec2 a, eng::Vec2 b) {
+            return eng::Vec2{a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y};
         };
     };
-    cut([](SDL_FPoint p) { return p.x >= 0; }, atX(0));
-    cut([w](SDL_FPoint p) { return p.x <= w; }, atX(w));
-    cut([](SDL_FPoint p) { return p.y >= 0; }, atY(0));
-    cut([h](SDL_FPoint p) { return p.y <= h; }, atY(h));
+    cut([](eng::Vec2 p) { return p.x >= 0; }, atX(0));
+    cut([w](eng::Vec2 p) { return p.x <= w; }, atX(w));
+    cut([](eng::Vec2 p) { return p.y >= 0; }, atY(0));
+    cut([h](eng::Vec2 p) { return p.y <= h; }, atY(h));
     return outline;
 }
 
-// Quads for each edge of an outline in pixels, squared off at the ends so the corners close.
-void strokeOutline(const std::vector<SDL_FPoint>& outline, float width, std::vector<SDL_FPoint>& points,
-                   std::vector<int>& indices) {
-    const size_t n = outline.size();
-    const float half = width * 0.5f;
-    for (size_t i = 0; i < n; ++i) {
-        const SDL_FPoint a = outline[i];
-        const SDL_FPoint b = outline[(i + 1) % n];
-        const float dx = b.x - a.x;
-        const float dy = b.y - a.y;
-        const float length = std::sqrt(dx * dx + dy * dy);
-        if (!(length > 0.0f)) {
-            continue;
-        }
-        const float ux = dx / length * half;
-        const float uy = dy / length * half;
-        const int base = static_cast<int>(points.size());
-        points.push_back({a.x - ux - uy, a.y - uy + ux});
-        points.push_back({b.x + ux - uy, b.y + uy + ux});
-        points.push_back({a.x - ux + uy, a.y - uy - ux});
-        points.push_back({b.x + ux + uy, b.y + uy - ux});
-        for (int k : kQuadIndices) {
-            indices.push_back(base + k);
-        }
-    }
-}
 } // namespace
 
 SdlRenderSink::SdlRenderSink(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
-    : m_renderer(renderer), m_fonts(fonts), m_metrics(fonts) {
+    : NestedRenderSink("SdlRenderSink"), m_renderer(renderer), m_fonts(fonts), m_metrics(fonts) {
     SDL_RendererInfo info{};
     m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -214,7 +193,7 @@ void SdlRenderSink::beginFrame(const eng::FrameInfo& frame) {
     ++m_frameCount;
     m_placeholders = 0;
     m_clips.clear();
-    m_openTargets.clear();
+    resetTargets();
     for (Scratch& scratch : m_scratch) {
         scratch.inUse = false;
     }
@@ -224,38 +203,19 @@ void SdlRenderSink::beginFrame(const eng::FrameInfo& frame) {
     Surface screen;
     screen.width = width;
     screen.height = height;
-    // Design points have y up from the bottom of the design area; pixels have y down from the top.
-    screen.toPixels = m_placement.concat(
-        eng::AffineTransform{frame.scaleX, 0.0f, 0.0f, -frame.scaleY, frame.viewport.origin.x,
-                             frame.viewport.origin.y + frame.designSize.height * frame.scaleY});
+    screen.toPixels = eng::framePixels(frame, m_placement);
     m_surfaces.clear();
     pushSurface(screen, true, m_clearColor);
 
     if (m_frameCount % kTextCacheFrames == 0) {
         dropScaled(kTextCacheFrames);
-        for (auto it = m_texts.begin(); it != m_texts.end();) {
-            if (m_frameCount - it->second.lastFrame > kTextCacheFrames) {
-                destroy(it->second.picture.texture);
-                it = m_texts.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        eng::dropUnusedPictures(m_texts, m_frameCount, kTextCacheFrames,
+                                [](TextPicture& text) { destroy(text.picture.texture); });
     }
 }
 
 void SdlRenderSink::endFrame() {
-    if ((!m_clips.empty() || !m_openTargets.empty()) && !m_warnedUnbalanced) {
-        eng::log("SdlRenderSink: a frame ended with %zu clips and %zu targets open; they are closed",
-                 m_clips.size(), m_openTargets.size());
-        m_warnedUnbalanced = true;
-    }
-    while (!m_clips.empty()) {
-        endClip();
-    }
-    while (!m_openTargets.empty()) {
-        endTarget(eng::TargetEndCommand{m_openTargets.back().id});
-    }
+    closeAllOpen();
     if (m_surfaces.empty()) {
         return; // endFrame without beginFrame
     }
@@ -602,15 +562,15 @@ void SdlRenderSink::drawTextured(SDL_Texture* texture, const SDL_Vertex corners[
                        m_gridIndices.data(), static_cast<int>(m_gridIndices.size()));
 }
 
-void SdlRenderSink::fillTriangles(const std::vector<SDL_FPoint>& points, const std::vector<int>& indices,
+void SdlRenderSink::fillTriangles(const std::vector<eng::Vec2>& points, const std::vector<int>& indices,
                                   SDL_Color color, eng::BlendFunc blend) {
-    if (points.empty() || indices.empty() || !std::all_of(points.begin(), points.end(), finite)) {
+    if (points.empty() || indices.empty() || !std::all_of(points.begin(), points.end(), finiteVec)) {
         return;
     }
     std::vector<SDL_Vertex> vertices;
     vertices.reserve(points.size());
-    for (const SDL_FPoint& p : points) {
-        vertices.push_back(vertex(p, color));
+    for (const eng::Vec2& p : points) {
+        vertices.push_back(vertex(toSdl(p), color));
     }
     SDL_SetRenderDrawBlendMode(m_renderer, toSdl(blend));
     SDL_RenderGeometry(m_renderer, nullptr, vertices.data(), static_cast<int>(vertices.size()),
@@ -631,9 +591,7 @@ void SdlRenderSink::drawQuad(const eng::QuadCommand& quad) {
     } else {
         // A render target shows what was last drawn into it; one still open is not shown inside itself.
         auto it = m_targets.find(quad.textureId);
-        if (it == m_targets.end() || it->second.texture == nullptr ||
-            std::any_of(m_openTargets.begin(), m_openTargets.end(),
-                        [&](const OpenTarget& open) { return open.id == quad.textureId; })) {
+        if (it == m_targets.end() || it->second.texture == nullptr || targetOpen(quad.textureId)) {
             return;
         }
         pic = &it->second;
@@ -642,24 +600,12 @@ void SdlRenderSink::drawQuad(const eng::QuadCommand& quad) {
     if (src.size.width <= 0 || src.size.height <= 0) {
         src = eng::Rect(0, 0, static_cast<float>(pic->width), static_cast<float>(pic->height));
     }
-    const eng::AffineTransform full = m_surfaces.back().toPixels.concat(quad.transform);
-    const eng::Rect& d = quad.destRect;
-    // Where a point (s, t) of the stored rectangle lands, s across and t down it. A rotated frame lies
-    // turned clockwise in the sheet, so its upright (u, v) is the stored (t, 1 - s); flips mirror the
-    // upright picture inside the destination.
-    auto at = [&](float s, float t) {
-        float u = quad.rotated ? t : s;
-        float v = quad.rotated ? 1.0f - s : t;
-        if (quad.flipX) {
-            u = 1.0f - u;
-        }
-        if (quad.flipY) {
-            v = 1.0f - v;
-        }
-        return apply(full, d.getMinX() + u * d.size.width, d.getMaxY() - v * d.size.height);
-    };
+    // Where the stored rectangle's corners land, s across and t down it.
+    const eng::QuadCorners corners =
+        eng::quadCorners(quad, m_surfaces.back().toPixels.concat(quad.transform));
     const SDL_Color color{quad.color.r, quad.color.g, quad.color.b, quad.opacity};
-    drawPicture(*pic, src, at(0, 0), at(1, 0), at(0, 1), color, quad.blend);
+    drawPicture(*pic, src, toSdl(corners.storedAt(0, 0)), toSdl(corners.storedAt(1, 0)),
+                toSdl(corners.storedAt(0, 1)), color, quad.blend);
 }
 
 void SdlRenderSink::drawPlaceholder(const eng::QuadCommand& quad, const std::string& name) {
@@ -671,15 +617,15 @@ void SdlRenderSink::drawPlaceholder(const eng::QuadCommand& quad, const std::str
     }
     const PlaceholderStyle style = PlaceholderStyle::forName(name);
     const eng::AffineTransform full = m_surfaces.back().toPixels.concat(quad.transform);
-    const std::vector<SDL_FPoint> corners = {
-        apply(full, d.getMinX(), d.getMinY()), apply(full, d.getMaxX(), d.getMinY()),
-        apply(full, d.getMaxX(), d.getMaxY()), apply(full, d.getMinX(), d.getMaxY())};
+    const std::vector<eng::Vec2> corners = {
+        full.apply({d.getMinX(), d.getMinY()}), full.apply({d.getMaxX(), d.getMinY()}),
+        full.apply({d.getMaxX(), d.getMaxY()}), full.apply({d.getMinX(), d.getMaxY()})};
     const SDL_Color fill{modulate(style.fill.r, quad.color.r), modulate(style.fill.g, quad.color.g),
                          modulate(style.fill.b, quad.color.b), modulate(style.fill.a, quad.opacity)};
     fillTriangles(corners, {0, 1, 2, 0, 2, 3}, fill, quad.blend);
-    std::vector<SDL_FPoint> points;
+    std::vector<eng::Vec2> points;
     std::vector<int> indices;
-    strokeOutline(corners, kPlaceholderOutlinePixels, points, indices);
+    eng::strokeOutline(corners, kPlaceholderOutlinePixels, points, indices);
     SDL_Color outline = toSdl(style.outline);
     outline.a = modulate(outline.a, quad.opacity);
     fillTriangles(points, indices, outline, eng::BlendFunc::Normal);
@@ -729,22 +675,23 @@ void SdlRenderSink::drawPolygon(const eng::PolygonCommand& polygon) {
         return;
     }
     const eng::AffineTransform full = m_surfaces.back().toPixels.concat(polygon.transform);
-    std::vector<SDL_FPoint> outline;
+    std::vector<eng::Vec2> outline;
     outline.reserve(polygon.points.size());
     for (const eng::Vec2& p : polygon.points) {
-        outline.push_back(apply(full, p.x, p.y));
+        outline.push_back(full.apply(p));
     }
     if (polygon.fill.a > 0) {
         std::vector<int> indices;
-        for (const eng::PolygonTriangulator::Triangle& t : eng::PolygonTriangulator::triangulate(polygon.points)) {
+        for (const eng::PolygonTriangulator::Triangle& t :
+             eng::PolygonTriangulator::triangulate(polygon.points)) {
             indices.insert(indices.end(), t.begin(), t.end());
         }
         fillTriangles(outline, indices, toSdl(polygon.fill), polygon.blend);
     }
     if (polygon.borderWidth > 0 && polygon.border.a > 0) {
-        std::vector<SDL_FPoint> points;
+        std::vector<eng::Vec2> points;
         std::vector<int> indices;
-        strokeOutline(outline, polygon.borderWidth * pixelScale(full), points, indices);
+        eng::strokeOutline(outline, polygon.borderWidth * eng::pixelScale(full), points, indices);
         fillTriangles(points, indices, toSdl(polygon.border), polygon.blend);
     }
 }
@@ -753,11 +700,7 @@ void SdlRenderSink::drawPolygon(const eng::PolygonCommand& polygon) {
 
 const SdlRenderSink::Picture* SdlRenderSink::textPicture(TTF_Font* font, const std::string& fontFile,
                                                          int pixelSize, const std::string& line) {
-    std::string key = fontFile;
-    key += '\x1f';
-    key += std::to_string(pixelSize);
-    key += '\x1f';
-    key += line;
+    std::string key = eng::textPictureKey(fontFile, pixelSize, line);
     auto it = m_texts.find(key);
     if (it == m_texts.end()) {
         TextPicture text;
@@ -780,7 +723,7 @@ void SdlRenderSink::drawText(const eng::TextCommand& text) {
         return;
     }
     const eng::AffineTransform full = m_surfaces.back().toPixels.concat(text.transform);
-    const float scale = pixelScale(full);
+    const float scale = eng::pixelScale(full);
     const int pixelSize = static_cast<int>(std::lround(text.fontSize * scale));
     if (pixelSize < 1) {
         return;
@@ -789,65 +732,29 @@ void SdlRenderSink::drawText(const eng::TextCommand& text) {
     if (font == nullptr) {
         return;
     }
-    const float lineHeight =
-        text.lineHeight > 0 ? text.lineHeight : m_metrics.defaultLineHeight(text.fontFile, text.fontSize);
-    const eng::TextLayout layout = eng::TextLayout::layout(text.text, text.fontFile, text.fontSize,
-                                                           lineHeight, text.dimensions.width, m_metrics);
-    const float boxWidth = text.dimensions.width > 0 ? text.dimensions.width : layout.size.width;
-    const float boxHeight = text.dimensions.height > 0 ? text.dimensions.height : layout.size.height;
-    const float blockHeight = layout.size.height;
-    float top = boxHeight;
-    if (text.vAlignment == eng::TextVAlignment::Center) {
-        top = (boxHeight + blockHeight) * 0.5f;
-    } else if (text.vAlignment == eng::TextVAlignment::Bottom) {
-        top = blockHeight;
-    }
+    const eng::TextPlacement placement(text, m_metrics);
+    const std::vector<std::string>& lines = placement.layout().lines;
     // Local points per pixel of the picture TTF made at this size.
     const float pointsPerPixel = text.fontSize / static_cast<float>(pixelSize);
     const SDL_Color color = toSdl(text.color);
-    for (size_t i = 0; i < layout.lines.size(); ++i) {
-        const std::string& line = layout.lines[i];
-        if (line.empty()) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) {
             continue;
         }
-        const Picture* pic = textPicture(font, text.fontFile, pixelSize, line);
+        const Picture* pic = textPicture(font, text.fontFile, pixelSize, lines[i]);
         if (pic == nullptr) {
             continue;
         }
         const float w = static_cast<float>(pic->width) * pointsPerPixel;
         const float h = static_cast<float>(pic->height) * pointsPerPixel;
-        float x = 0;
-        if (text.hAlignment == eng::TextHAlignment::Center) {
-            x = (boxWidth - w) * 0.5f;
-        } else if (text.hAlignment == eng::TextHAlignment::Right) {
-            x = boxWidth - w;
-        }
-        const float lineTop = top - static_cast<float>(i) * lineHeight;
-        const float glyphTop = lineTop - (lineHeight - h) * 0.5f;
+        const eng::Vec2 at = placement.lineTopLeft(i, w, h);
         drawPicture(*pic, eng::Rect(0, 0, static_cast<float>(pic->width), static_cast<float>(pic->height)),
-                    apply(full, x, glyphTop), apply(full, x + w, glyphTop), apply(full, x, glyphTop - h),
-                    color, eng::BlendFunc::Normal);
+                    apply(full, at.x, at.y), apply(full, at.x + w, at.y), apply(full, at.x, at.y - h), color,
+                    eng::BlendFunc::Normal);
     }
 }
 
 // ---- clips ----
-
-std::vector<SDL_FPoint> SdlRenderSink::clipOutline(const eng::ClipBeginCommand& clip) const {
-    const eng::AffineTransform full = m_surfaces.back().toPixels.concat(clip.transform);
-    std::vector<SDL_FPoint> outline;
-    if (clip.kind == eng::StencilKind::Circle) {
-        for (int i = 0; i < kCircleSegments; ++i) {
-            const float angle = 2.0f * kPi * static_cast<float>(i) / kCircleSegments;
-            outline.push_back(apply(full, clip.center.x + clip.radius * std::cos(angle),
-                                    clip.center.y + clip.radius * std::sin(angle)));
-        }
-    } else {
-        const eng::Rect& r = clip.rect;
-        outline = {apply(full, r.getMinX(), r.getMinY()), apply(full, r.getMaxX(), r.getMinY()),
-                   apply(full, r.getMaxX(), r.getMaxY()), apply(full, r.getMinX(), r.getMaxY())};
-    }
-    return outline;
-}
 
 void SdlRenderSink::beginClip(const eng::ClipBeginCommand& command) {
     if (m_surfaces.empty()) {
@@ -856,29 +763,20 @@ void SdlRenderSink::beginClip(const eng::ClipBeginCommand& command) {
     Clip clip;
     clip.command = command;
     clip.surfaceDepth = m_surfaces.size();
-    clip.targetDepth = m_openTargets.size();
+    clip.targetDepth = openTargets();
     clip.previousClipRect = m_surfaces.back().clipRect;
     const Surface parent = m_surfaces.back();
     const eng::AffineTransform full = parent.toPixels.concat(command.transform);
     const bool axisAligned = full.b == 0.0f && full.c == 0.0f;
 
     if (command.kind == eng::StencilKind::Rect && !command.inverted && axisAligned) {
-        const eng::Rect box = full.applyRect(command.rect);
-        const int x0 = static_cast<int>(std::lround(box.getMinX()));
-        const int y0 = static_cast<int>(std::lround(box.getMinY()));
-        const int x1 = static_cast<int>(std::lround(box.getMaxX()));
-        const int y1 = static_cast<int>(std::lround(box.getMaxY()));
-        SDL_Rect rect{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        eng::PixelBox box = eng::roundedBox(full.applyRect(command.rect));
         if (parent.clipRect) {
-            SDL_Rect narrowed{0, 0, 0, 0};
-            if (SDL_IntersectRect(&rect, &*parent.clipRect, &narrowed) == SDL_TRUE) {
-                rect = narrowed;
-            } else {
-                rect = SDL_Rect{0, 0, 0, 0};
-            }
+            const SDL_Rect& p = *parent.clipRect;
+            box = eng::intersect(box, eng::PixelBox{p.x, p.y, p.w, p.h});
         }
         clip.mode = ClipMode::Scissor;
-        m_surfaces.back().clipRect = rect;
+        m_surfaces.back().clipRect = SDL_Rect{box.x, box.y, box.w, box.h};
         bindSurface(m_surfaces.back());
         m_clips.push_back(clip);
         return;
@@ -924,16 +822,13 @@ void SdlRenderSink::endClipStencil() {
 
 void SdlRenderSink::endClip() {
     if (m_clips.empty()) {
-        if (!m_warnedUnbalanced) {
-            eng::log("SdlRenderSink: a clip was closed that was never opened");
-            m_warnedUnbalanced = true;
-        }
+        warnUnbalanced("a clip was closed that was never opened");
         return;
     }
     const Clip clip = m_clips.back();
     m_clips.pop_back();
     // Back to the surface the clip was opened on (a target left open inside the clip closes too).
-    m_openTargets.resize(std::min(m_openTargets.size(), clip.targetDepth));
+    forgetTargetsAbove(clip.targetDepth);
     while (m_surfaces.size() > clip.surfaceDepth) {
         popSurface();
     }
@@ -954,12 +849,9 @@ void SdlRenderSink::endClip() {
 }
 
 void SdlRenderSink::fillShape(const eng::ClipBeginCommand& clip, SDL_Color color) {
-    const std::vector<SDL_FPoint> outline = clipOutline(clip);
-    std::vector<int> indices;
-    for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i) {
-        indices.insert(indices.end(), {0, i, i + 1});
-    }
-    fillTriangles(outline, indices, color, eng::BlendFunc::Normal);
+    const std::vector<eng::Vec2> outline =
+        eng::clipOutline(clip, m_surfaces.back().toPixels, kCircleSegments);
+    fillTriangles(outline, eng::fanIndices(static_cast<int>(outline.size())), color, eng::BlendFunc::Normal);
 }
 
 void SdlRenderSink::compositeShape(const Clip& clip) {
@@ -969,37 +861,38 @@ void SdlRenderSink::compositeShape(const Clip& clip) {
     const Surface& parent = m_surfaces.back();
     // SDL refuses texture coordinates outside the texture, so the part of the shape beyond the layer
     // (which holds nothing anyway) is cut off first.
-    const std::vector<SDL_FPoint> outline = clipToBox(
-        clipOutline(clip.command), static_cast<float>(parent.width), static_cast<float>(parent.height));
+    const std::vector<eng::Vec2> outline =
+        clipToBox(eng::clipOutline(clip.command, parent.toPixels, kCircleSegments),
+                  static_cast<float>(parent.width), static_cast<float>(parent.height));
     if (outline.size() < 3) {
         return;
     }
     // The clipped content lies in a layer of the parent's size, so a point's texture coordinate is
     // its pixel position over that size: the fan shows exactly what was drawn under it.
-    SDL_FPoint centre{0, 0};
+    eng::Vec2 centre{0, 0};
     float reach = 0;
-    for (const SDL_FPoint& p : outline) {
+    for (const eng::Vec2& p : outline) {
         centre.x += p.x / static_cast<float>(outline.size());
         centre.y += p.y / static_cast<float>(outline.size());
     }
-    for (const SDL_FPoint& p : outline) {
+    for (const eng::Vec2& p : outline) {
         reach = std::max(reach, std::hypot(p.x - centre.x, p.y - centre.y));
     }
     // Rings from the centre out keep every textured triangle small enough for the software renderer
     // (see drawTextured); clip shapes are convex, so each ring lies inside the shape.
     const int rings = std::clamp(static_cast<int>(std::ceil(reach / kMaxCellPixels)), 1, kMaxCells);
     const SDL_Color white{255, 255, 255, 255};
-    auto at = [&](const SDL_FPoint& p) {
-        return vertex(p, white,
+    auto at = [&](const eng::Vec2& p) {
+        return vertex(toSdl(p), white,
                       {p.x / static_cast<float>(parent.width), p.y / static_cast<float>(parent.height)});
     };
     const int n = static_cast<int>(outline.size());
     std::vector<SDL_Vertex> vertices{at(centre)};
     for (int ring = 1; ring <= rings; ++ring) {
         const float t = static_cast<float>(ring) / static_cast<float>(rings);
-        for (const SDL_FPoint& p : outline) {
+        for (const eng::Vec2& p : outline) {
             vertices.push_back(
-                at(SDL_FPoint{centre.x + (p.x - centre.x) * t, centre.y + (p.y - centre.y) * t}));
+                at(eng::Vec2{centre.x + (p.x - centre.x) * t, centre.y + (p.y - centre.y) * t}));
         }
     }
     std::vector<int> indices;
@@ -1107,7 +1000,7 @@ void SdlRenderSink::beginTarget(const eng::TargetBeginCommand& target) {
                      SDL_GetError());
         }
     }
-    m_openTargets.push_back(OpenTarget{target.targetId, m_surfaces.size(), m_clips.size()});
+    openTarget(target.targetId);
     Surface surface;
     if (w <= 0 || h <= 0 || pic.texture == nullptr) {
         // Nothing to draw into: keep the nesting, draw nothing until the target ends.
@@ -1123,26 +1016,6 @@ void SdlRenderSink::beginTarget(const eng::TargetBeginCommand& target) {
     surface.toPixels = eng::AffineTransform{1, 0, 0, -1, 0, static_cast<float>(h)}.concat(target.transform);
     pushSurface(surface, target.clear || fresh,
                 fresh && !target.clear ? SDL_Color{0, 0, 0, 0} : toSdl(target.clearColor));
-}
-
-void SdlRenderSink::endTarget(const eng::TargetEndCommand& target) {
-    (void)target;
-    if (m_openTargets.empty()) {
-        if (!m_warnedUnbalanced) {
-            eng::log("SdlRenderSink: a render target was ended that was never begun");
-            m_warnedUnbalanced = true;
-        }
-        return;
-    }
-    // Clips opened inside the target and left open close with it.
-    const OpenTarget open = m_openTargets.back();
-    while (m_clips.size() > open.clipDepth) {
-        endClip();
-    }
-    m_openTargets.pop_back();
-    while (m_surfaces.size() > open.surfaceDepth) {
-        popSurface();
-    }
 }
 
 } // namespace desktop

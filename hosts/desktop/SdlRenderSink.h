@@ -2,7 +2,7 @@
 // clips and off-screen targets, on any SDL renderer including the software one used offscreen.
 #pragma once
 
-#include "engine/render/RenderSink.h"
+#include "engine/render/NestedRenderSink.h"
 #include "hosts/desktop/FontLibrary.h"
 #include "hosts/desktop/SdlFontMetrics.h"
 
@@ -26,7 +26,7 @@ namespace desktop {
 /// on the software renderer: an axis-aligned rectangle through the renderer's clip rectangle, a circle or a
 /// turned rectangle by drawing the clipped content as a textured fan, and a node-shaped or inverted
 /// stencil by masking the content with the stencil's pixels.
-class SdlRenderSink final : public eng::RenderSink {
+class SdlRenderSink final : public eng::NestedRenderSink {
 public:
     /// Segments of the triangle fan that stands for a circular clip.
     static constexpr int kCircleSegments = 48;
@@ -62,7 +62,6 @@ public:
     void endClipStencil() override;
     void endClip() override;
     void beginTarget(const eng::TargetBeginCommand& target) override;
-    void endTarget(const eng::TargetEndCommand& target) override;
     /// Closes what the frame left open, writes a requested screenshot, then presents.
     void endFrame() override;
 
@@ -103,11 +102,6 @@ private:
         size_t surfaceDepth = 0; // surfaces open before the clip
         size_t targetDepth = 0;  // targets open before the clip
     };
-    struct OpenTarget {
-        uint32_t id = 0;
-        size_t surfaceDepth = 0; // surfaces open before the target
-        size_t clipDepth = 0;    // clips open before the target
-    };
     struct Picture {
         SDL_Texture* texture = nullptr;
         int width = 0;
@@ -137,7 +131,9 @@ private:
     Surface& current() { return m_surfaces.back(); }
     void bindSurface(const Surface& surface);
     void pushSurface(Surface surface, bool clear, SDL_Color clearColor);
-    void popSurface();
+    void popSurface() override;
+    size_t openSurfaces() const override { return m_surfaces.size(); }
+    size_t openClips() const override { return m_clips.size(); }
     bool drawable() const;
     SDL_Texture* scratchTexture(int width, int height);
     void releaseScratch(SDL_Texture* texture);
@@ -161,12 +157,11 @@ private:
     /// Frees resampled pictures not drawn for `unusedFrames` frames (0: all of them).
     void dropScaled(uint64_t unusedFrames);
     void drawTextured(SDL_Texture* texture, const SDL_Vertex corners[4], eng::BlendFunc blend);
-    void fillTriangles(const std::vector<SDL_FPoint>& points, const std::vector<int>& indices,
-                       SDL_Color color, eng::BlendFunc blend);
+    void fillTriangles(const std::vector<eng::Vec2>& points, const std::vector<int>& indices, SDL_Color color,
+                       eng::BlendFunc blend);
     void fillShape(const eng::ClipBeginCommand& clip, SDL_Color color);
     void compositeShape(const Clip& clip);
     void compositeMask(const Clip& clip);
-    std::vector<SDL_FPoint> clipOutline(const eng::ClipBeginCommand& clip) const;
     SDL_FPoint toPixel(const eng::AffineTransform& local, const eng::Vec2& p) const;
 
     SDL_Renderer* m_renderer;
@@ -179,7 +174,6 @@ private:
     SDL_Color m_clearColor{0, 0, 0, 255};
     std::vector<Surface> m_surfaces;
     std::vector<Clip> m_clips;
-    std::vector<OpenTarget> m_openTargets;
     std::map<std::string, Picture> m_pictures; // a null texture: could not be loaded
     std::map<uint32_t, Picture> m_targets;
     std::map<std::string, TextPicture> m_texts;
@@ -201,7 +195,6 @@ private:
     std::string m_screenshotPath;
     bool m_screenshotWritten = false;
     int m_placeholders = 0;
-    bool m_warnedUnbalanced = false;
 };
 
 } // namespace desktop

@@ -3,6 +3,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/render/PolygonTriangulator.h"
+#include "engine/render/SinkGeometry.h"
 #include "engine/ui/TextLayout.h"
 #include "hosts/web/WebBrowser.h"
 
@@ -12,7 +13,6 @@
 namespace web {
 
 namespace {
-constexpr float kPi = 3.14159265358979f;
 constexpr GLenum kDepthStencil = 0x84F9;           // DEPTH_STENCIL (a renderbuffer format of WebGL 1 and 2)
 constexpr GLenum kDepthStencilAttachment = 0x821A; // DEPTH_STENCIL_ATTACHMENT
 // A stencil value is the number of clips a pixel lies inside (low bits); the top bit marks the
@@ -62,54 +62,13 @@ GLuint compile(GLenum kind, const char* source) {
     return shader;
 }
 
-float pixelScale(const eng::AffineTransform& t) {
-    return std::sqrt(std::fabs(t.a * t.d - t.b * t.c));
-}
-
 bool finite(const eng::Vec2& p) {
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
-
-// Quads for each edge of an outline in pixels, squared off at the ends so the corners close.
-void strokeOutline(const std::vector<eng::Vec2>& outline, float width, std::vector<eng::Vec2>& points,
-                   std::vector<int>& indices) {
-    const size_t n = outline.size();
-    const float half = width * 0.5f;
-    for (size_t i = 0; i < n; ++i) {
-        const eng::Vec2 a = outline[i];
-        const eng::Vec2 b = outline[(i + 1) % n];
-        const float length = std::hypot(b.x - a.x, b.y - a.y);
-        if (!(length > 0.0f)) {
-            continue;
-        }
-        const float ux = (b.x - a.x) / length * half;
-        const float uy = (b.y - a.y) / length * half;
-        const int base = static_cast<int>(points.size());
-        points.push_back({a.x - ux - uy, a.y - uy + ux});
-        points.push_back({b.x + ux - uy, b.y + uy + ux});
-        points.push_back({a.x - ux + uy, a.y - uy - ux});
-        points.push_back({b.x + ux + uy, b.y + uy - ux});
-        for (int k : {0, 1, 2, 2, 1, 3}) {
-            indices.push_back(base + k);
-        }
-    }
-}
-
-std::optional<WebGLRenderSink::Box> intersect(const WebGLRenderSink::Box& a,
-                                              const std::optional<WebGLRenderSink::Box>& b) {
-    if (!b) {
-        return a;
-    }
-    WebGLRenderSink::Box r;
-    r.x = std::max(a.x, b->x);
-    r.y = std::max(a.y, b->y);
-    r.w = std::max(0, std::min(a.x + a.w, b->x + b->w) - r.x);
-    r.h = std::max(0, std::min(a.y + a.h, b->y + b->h) - r.y);
-    return r;
-}
 } // namespace
 
-WebGLRenderSink::WebGLRenderSink(std::shared_ptr<WebFonts> fonts) : m_fonts(fonts), m_metrics(fonts) {}
+WebGLRenderSink::WebGLRenderSink(std::shared_ptr<WebFonts> fonts)
+    : NestedRenderSink("WebGLRenderSink"), m_fonts(fonts), m_metrics(fonts) {}
 
 WebGLRenderSink::~WebGLRenderSink() {
     for (auto& [path, pic] : m_pictures) {
@@ -241,7 +200,7 @@ bool WebGLRenderSink::drawable() const {
     if (m_surfaces.empty()) {
         return false;
     }
-    const std::optional<Box>& box = m_surfaces.back().scissor;
+    const std::optional<eng::PixelBox>& box = m_surfaces.back().scissor;
     return !(box && (box->w <= 0 || box->h <= 0));
 }
 
@@ -332,7 +291,7 @@ void WebGLRenderSink::beginFrame(const eng::FrameInfo& frame) {
     ++m_frameCount;
     m_drawCalls = 0;
     m_clips.clear();
-    m_openTargets.clear();
+    resetTargets();
     m_vertices.clear();
     m_indices.clear();
     m_stencilMarking = false;
@@ -343,10 +302,7 @@ void WebGLRenderSink::beginFrame(const eng::FrameInfo& frame) {
     Surface screen;
     screen.width = m_outputWidth;
     screen.height = m_outputHeight;
-    // Design points have y up from the bottom of the design area; pixels have y down from the top.
-    screen.toPixels = m_placement.concat(
-        eng::AffineTransform{frame.scaleX, 0.0f, 0.0f, -frame.scaleY, frame.viewport.origin.x,
-                             frame.viewport.origin.y + frame.designSize.height * frame.scaleY});
+    screen.toPixels = eng::framePixels(frame, m_placement);
     m_surfaces.clear();
     m_surfaces.push_back(screen);
     bindSurface();
@@ -357,24 +313,13 @@ void WebGLRenderSink::beginFrame(const eng::FrameInfo& frame) {
     glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 
     if (m_frameCount % kTextCacheFrames == 0) {
-        for (auto it = m_texts.begin(); it != m_texts.end();) {
-            if (m_frameCount - it->second.lastFrame > kTextCacheFrames) {
-                glDeleteTextures(1, &it->second.texture);
-                it = m_texts.erase(it);
-            } else {
-                ++it;
-            }
-        }
+        eng::dropUnusedPictures(m_texts, m_frameCount, kTextCacheFrames,
+                                [](TextPicture& text) { glDeleteTextures(1, &text.texture); });
     }
 }
 
 void WebGLRenderSink::endFrame() {
-    while (!m_clips.empty()) {
-        endClip();
-    }
-    while (!m_openTargets.empty()) {
-        endTarget(eng::TargetEndCommand{m_openTargets.back().id});
-    }
+    closeAllOpen();
     flush();
     m_lastDrawCalls = m_drawCalls;
     // The browser shows the drawing buffer when the frame's script returns.
@@ -428,9 +373,7 @@ void WebGLRenderSink::drawQuad(const eng::QuadCommand& quad) {
     } else {
         // A render target shows what was last drawn into it; one still open is not shown inside itself.
         auto it = m_targets.find(quad.textureId);
-        if (it == m_targets.end() || it->second.texture == 0 ||
-            std::any_of(m_openTargets.begin(), m_openTargets.end(),
-                        [&](const OpenTarget& open) { return open.id == quad.textureId; })) {
+        if (it == m_targets.end() || it->second.texture == 0 || targetOpen(quad.textureId)) {
             return;
         }
         texture = it->second.texture;
@@ -441,35 +384,19 @@ void WebGLRenderSink::drawQuad(const eng::QuadCommand& quad) {
     if (src.size.width <= 0 || src.size.height <= 0) {
         src = eng::Rect(0, 0, pw, ph);
     }
-    const eng::AffineTransform full = current().toPixels.concat(quad.transform);
-    const eng::Rect& d = quad.destRect;
-    // (u, v) are across and down the upright picture; a rotated frame lies turned clockwise in the
-    // sheet, where the upright (u, v) sits at (1 - v, u).
-    auto corner = [&](float x, float y, float u, float v) {
-        if (quad.flipX) {
-            u = 1.0f - u;
-        }
-        if (quad.flipY) {
-            v = 1.0f - v;
-        }
-        const float su = quad.rotated ? 1.0f - v : u;
-        const float sv = quad.rotated ? u : v;
-        const eng::Vec2 p = full.apply(eng::Vec2(x, y));
-        return Vertex{p.x,
-                      p.y,
-                      (src.origin.x + su * src.size.width) / pw,
-                      (src.origin.y + sv * src.size.height) / ph,
-                      quad.color.r,
-                      quad.color.g,
-                      quad.color.b,
-                      quad.opacity};
-    };
-    const Vertex corners[4] = {
-        corner(d.getMinX(), d.getMaxY(), 0, 0),
-        corner(d.getMaxX(), d.getMaxY(), 1, 0),
-        corner(d.getMinX(), d.getMinY(), 0, 1),
-        corner(d.getMaxX(), d.getMinY(), 1, 1),
-    };
+    const eng::QuadCorners placed = eng::quadCorners(quad, current().toPixels.concat(quad.transform));
+    Vertex corners[4];
+    for (int i = 0; i < 4; ++i) {
+        const eng::QuadCorner& c = placed.corners[i];
+        corners[i] = Vertex{c.position.x,
+                            c.position.y,
+                            (src.origin.x + c.stored.x * src.size.width) / pw,
+                            (src.origin.y + c.stored.y * src.size.height) / ph,
+                            quad.color.r,
+                            quad.color.g,
+                            quad.color.b,
+                            quad.opacity};
+    }
     use(texture, quad.blend);
     addQuad(corners);
 }
@@ -517,7 +444,7 @@ void WebGLRenderSink::drawPolygon(const eng::PolygonCommand& polygon) {
     if (polygon.borderWidth > 0 && polygon.border.a > 0) {
         std::vector<eng::Vec2> points;
         std::vector<int> indices;
-        strokeOutline(outline, polygon.borderWidth * pixelScale(full), points, indices);
+        eng::strokeOutline(outline, polygon.borderWidth * eng::pixelScale(full), points, indices);
         addTriangles(points, indices, polygon.border, polygon.blend);
     }
 }
@@ -526,11 +453,7 @@ void WebGLRenderSink::drawPolygon(const eng::PolygonCommand& polygon) {
 
 const WebGLRenderSink::TextPicture* WebGLRenderSink::textPicture(const std::string& fontFile, int pixelSize,
                                                                  const std::string& line) {
-    std::string key = fontFile;
-    key += '\x1f';
-    key += std::to_string(pixelSize);
-    key += '\x1f';
-    key += line;
+    std::string key = eng::textPictureKey(fontFile, pixelSize, line);
     auto it = m_texts.find(key);
     if (it == m_texts.end()) {
         TextPicture text;
@@ -564,75 +487,38 @@ void WebGLRenderSink::drawText(const eng::TextCommand& text) {
         return;
     }
     const eng::AffineTransform full = current().toPixels.concat(text.transform);
-    const int pixelSize = static_cast<int>(std::lround(text.fontSize * pixelScale(full)));
+    const int pixelSize = static_cast<int>(std::lround(text.fontSize * eng::pixelScale(full)));
     if (pixelSize < 1 || pixelSize > 512) {
         return;
     }
-    const float lineHeight =
-        text.lineHeight > 0 ? text.lineHeight : m_metrics.defaultLineHeight(text.fontFile, text.fontSize);
-    const eng::TextLayout layout = eng::TextLayout::layout(text.text, text.fontFile, text.fontSize,
-                                                           lineHeight, text.dimensions.width, m_metrics);
-    const float boxWidth = text.dimensions.width > 0 ? text.dimensions.width : layout.size.width;
-    const float boxHeight = text.dimensions.height > 0 ? text.dimensions.height : layout.size.height;
-    const float blockHeight = layout.size.height;
-    float top = boxHeight;
-    if (text.vAlignment == eng::TextVAlignment::Center) {
-        top = (boxHeight + blockHeight) * 0.5f;
-    } else if (text.vAlignment == eng::TextVAlignment::Bottom) {
-        top = blockHeight;
-    }
+    const eng::TextPlacement placement(text, m_metrics);
+    const std::vector<std::string>& lines = placement.layout().lines;
     // Local points per pixel of the picture drawn at this size.
     const float pointsPerPixel = text.fontSize / static_cast<float>(pixelSize);
     const eng::Color4B& c = text.color;
-    for (size_t i = 0; i < layout.lines.size(); ++i) {
-        const std::string& line = layout.lines[i];
-        if (line.empty()) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty()) {
             continue;
         }
-        const TextPicture* pic = textPicture(text.fontFile, pixelSize, line);
+        const TextPicture* pic = textPicture(text.fontFile, pixelSize, lines[i]);
         if (pic == nullptr) {
             continue;
         }
         const float w = static_cast<float>(pic->width) * pointsPerPixel;
         const float h = static_cast<float>(pic->height) * pointsPerPixel;
-        float x = 0;
-        if (text.hAlignment == eng::TextHAlignment::Center) {
-            x = (boxWidth - w) * 0.5f;
-        } else if (text.hAlignment == eng::TextHAlignment::Right) {
-            x = boxWidth - w;
-        }
-        const float lineTop = top - static_cast<float>(i) * lineHeight;
-        const float glyphTop = lineTop - (lineHeight - h) * 0.5f;
+        const eng::Vec2 at = placement.lineTopLeft(i, w, h);
         auto corner = [&](float px, float py, float u, float v) {
             const eng::Vec2 p = full.apply(eng::Vec2(px, py));
             return Vertex{p.x, p.y, u, v, c.r, c.g, c.b, c.a};
         };
-        const Vertex corners[4] = {corner(x, glyphTop, 0, 0), corner(x + w, glyphTop, 1, 0),
-                                   corner(x, glyphTop - h, 0, 1), corner(x + w, glyphTop - h, 1, 1)};
+        const Vertex corners[4] = {corner(at.x, at.y, 0, 0), corner(at.x + w, at.y, 1, 0),
+                                   corner(at.x, at.y - h, 0, 1), corner(at.x + w, at.y - h, 1, 1)};
         use(pic->texture, eng::BlendFunc::Normal);
         addQuad(corners);
     }
 }
 
 // ---- clips ----
-
-std::vector<eng::Vec2> WebGLRenderSink::clipOutline(const eng::ClipBeginCommand& clip) const {
-    const eng::AffineTransform full = m_surfaces.back().toPixels.concat(clip.transform);
-    std::vector<eng::Vec2> outline;
-    if (clip.kind == eng::StencilKind::Circle) {
-        for (int i = 0; i < kCircleSegments; ++i) {
-            const float angle = 2.0f * kPi * static_cast<float>(i) / kCircleSegments;
-            outline.push_back(full.apply(eng::Vec2(clip.center.x + clip.radius * std::cos(angle),
-                                                   clip.center.y + clip.radius * std::sin(angle))));
-        }
-    } else {
-        const eng::Rect& r = clip.rect;
-        outline = {
-            full.apply(eng::Vec2(r.getMinX(), r.getMinY())), full.apply(eng::Vec2(r.getMaxX(), r.getMinY())),
-            full.apply(eng::Vec2(r.getMaxX(), r.getMaxY())), full.apply(eng::Vec2(r.getMinX(), r.getMaxY()))};
-    }
-    return outline;
-}
 
 void WebGLRenderSink::stencilMarking(bool on, float alphaTest) {
     flush();
@@ -684,20 +570,15 @@ void WebGLRenderSink::beginClip(const eng::ClipBeginCommand& command) {
     Clip clip;
     clip.command = command;
     clip.surfaceDepth = m_surfaces.size();
-    clip.targetDepth = m_openTargets.size();
+    clip.targetDepth = openTargets();
     clip.previousScissor = current().scissor;
     const eng::AffineTransform full = current().toPixels.concat(command.transform);
     const bool axisAligned = full.b == 0.0f && full.c == 0.0f;
     if (command.kind == eng::StencilKind::Rect && !command.inverted && axisAligned) {
-        const eng::Rect box = full.applyRect(command.rect);
-        const int x0 = static_cast<int>(std::lround(box.getMinX()));
-        const int y0 = static_cast<int>(std::lround(box.getMinY()));
-        const int x1 = static_cast<int>(std::lround(box.getMaxX()));
-        const int y1 = static_cast<int>(std::lround(box.getMaxY()));
+        const eng::PixelBox box = eng::roundedBox(full.applyRect(command.rect));
         flush();
         clip.mode = ClipMode::Scissor;
-        current().scissor =
-            intersect(Box{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)}, current().scissor);
+        current().scissor = current().scissor ? eng::intersect(box, *current().scissor) : box;
         bindSurface();
         m_clips.push_back(clip);
         return;
@@ -720,12 +601,9 @@ void WebGLRenderSink::beginClip(const eng::ClipBeginCommand& command) {
         return;
     }
     stencilMarking(true, -1.0f);
-    std::vector<eng::Vec2> outline = clipOutline(command);
-    std::vector<int> indices;
-    for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i) {
-        indices.insert(indices.end(), {0, i, i + 1});
-    }
-    addTriangles(outline, indices, eng::Color4B{255, 255, 255, 255}, eng::BlendFunc::Normal);
+    const std::vector<eng::Vec2> outline = eng::clipOutline(command, current().toPixels, kCircleSegments);
+    addTriangles(outline, eng::fanIndices(static_cast<int>(outline.size())), eng::Color4B{255, 255, 255, 255},
+                 eng::BlendFunc::Normal);
     flush();
     resolveStencil(command.inverted);
     m_clips.push_back(clip);
@@ -737,8 +615,8 @@ void WebGLRenderSink::endClipStencil() {
     }
     Clip& clip = m_clips.back();
     // Targets begun among the stencil's commands close with it.
-    while (m_openTargets.size() > clip.targetDepth) {
-        endTarget(eng::TargetEndCommand{m_openTargets.back().id});
+    while (openTargets() > clip.targetDepth) {
+        endTarget(eng::TargetEndCommand{});
     }
     flush();
     clip.inStencil = false;
@@ -747,10 +625,7 @@ void WebGLRenderSink::endClipStencil() {
 
 void WebGLRenderSink::endClip() {
     if (m_clips.empty()) {
-        if (!m_warnedUnbalanced) {
-            eng::log("WebGLRenderSink: a clip was closed that was never opened");
-            m_warnedUnbalanced = true;
-        }
+        warnUnbalanced("a clip was closed that was never opened");
         return;
     }
     if (m_clips.back().inStencil) {
@@ -760,9 +635,7 @@ void WebGLRenderSink::endClip() {
     m_clips.pop_back();
     flush();
     // Back to the surface the clip was opened on (a target left open inside the clip closes too).
-    while (m_openTargets.size() > clip.targetDepth) {
-        m_openTargets.pop_back();
-    }
+    forgetTargetsAbove(clip.targetDepth);
     while (m_surfaces.size() > clip.surfaceDepth) {
         popSurface();
     }
@@ -828,12 +701,12 @@ void WebGLRenderSink::beginTarget(const eng::TargetBeginCommand& command) {
         }
         glBindFramebuffer(GL_FRAMEBUFFER, current().framebuffer);
     }
-    m_openTargets.push_back(OpenTarget{command.targetId, m_surfaces.size(), m_clips.size()});
+    openTarget(command.targetId);
     Surface surface;
     if (w <= 0 || h <= 0 || target.texture == 0) {
         // Nothing to draw into: keep the nesting, draw nothing until the target ends.
         surface = current();
-        surface.scissor = Box{0, 0, 0, 0};
+        surface.scissor = eng::PixelBox{};
         pushSurface(surface);
         return;
     }
@@ -849,26 +722,6 @@ void WebGLRenderSink::beginTarget(const eng::TargetBeginCommand& command) {
         glStencilMask(0xFF);
         glClearStencil(0);
         glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    }
-}
-
-void WebGLRenderSink::endTarget(const eng::TargetEndCommand& command) {
-    (void)command;
-    if (m_openTargets.empty()) {
-        if (!m_warnedUnbalanced) {
-            eng::log("WebGLRenderSink: a render target was ended that was never begun");
-            m_warnedUnbalanced = true;
-        }
-        return;
-    }
-    // Clips opened inside the target and left open close with it.
-    const OpenTarget open = m_openTargets.back();
-    while (m_clips.size() > open.clipDepth) {
-        endClip();
-    }
-    m_openTargets.pop_back();
-    while (m_surfaces.size() > open.surfaceDepth) {
-        popSurface();
     }
 }
 

@@ -3,7 +3,8 @@
 // and off-screen targets.
 #pragma once
 
-#include "engine/render/RenderSink.h"
+#include "engine/render/NestedRenderSink.h"
+#include "engine/render/SinkGeometry.h"
 #include "hosts/web/WebFonts.h"
 
 #include <GLES2/gl2.h>
@@ -22,12 +23,8 @@ namespace web {
 /// picture that cannot be fetched or decoded is named once in the log and draws nothing. Rectangle
 /// clips use the scissor box; every other clip shape is counted in the stencil buffer, one level per
 /// open clip, so clips nest and each narrows the one around it.
-class WebGLRenderSink final : public eng::RenderSink {
+class WebGLRenderSink final : public eng::NestedRenderSink {
 public:
-    /// A box of surface pixels, y down.
-    struct Box {
-        int x = 0, y = 0, w = 0, h = 0;
-    };
     /// Segments of the triangle fan that stands for a circular clip.
     static constexpr int kCircleSegments = 48;
     /// Text pictures not drawn for this many frames are freed.
@@ -63,7 +60,6 @@ public:
     void endClipStencil() override;
     void endClip() override;
     void beginTarget(const eng::TargetBeginCommand& target) override;
-    void endTarget(const eng::TargetEndCommand& target) override;
     void endFrame() override;
 
     /// Pictures asked for whose download has not finished yet.
@@ -80,15 +76,15 @@ private:
         GLuint framebuffer = 0; // 0: the canvas
         int width = 0;
         int height = 0;
-        eng::AffineTransform toPixels; // design points to this surface's pixels (y down)
-        std::optional<Box> scissor;    // pixels, y down
-        int stencilLevel = 0;          // stencil clips open on this surface
+        eng::AffineTransform toPixels;        // design points to this surface's pixels (y down)
+        std::optional<eng::PixelBox> scissor; // pixels, y down
+        int stencilLevel = 0;                 // stencil clips open on this surface
     };
     enum class ClipMode { Scissor, Stencil, None };
     struct Clip {
         ClipMode mode = ClipMode::None;
         eng::ClipBeginCommand command;
-        std::optional<Box> previousScissor;
+        std::optional<eng::PixelBox> previousScissor;
         size_t surfaceDepth = 0;
         size_t targetDepth = 0;
         bool inStencil = false;
@@ -112,16 +108,13 @@ private:
         int height = 0;
         uint64_t lastFrame = 0;
     };
-    struct OpenTarget {
-        uint32_t id = 0;
-        size_t surfaceDepth = 0;
-        size_t clipDepth = 0;
-    };
 
     Surface& current() { return m_surfaces.back(); }
     void bindSurface();
     void pushSurface(const Surface& surface);
-    void popSurface();
+    void popSurface() override;
+    size_t openSurfaces() const override { return m_surfaces.size(); }
+    size_t openClips() const override { return m_clips.size(); }
     bool drawable() const;
     void flush();
     void use(GLuint texture, eng::BlendFunc blend);
@@ -134,7 +127,6 @@ private:
     const Picture* picture(const std::string& path);
     void refresh(const std::string& path, Picture& pic);
     const TextPicture* textPicture(const std::string& fontFile, int pixelSize, const std::string& line);
-    std::vector<eng::Vec2> clipOutline(const eng::ClipBeginCommand& clip) const;
 
     std::shared_ptr<WebFonts> m_fonts;
     WebFontMetrics m_metrics;
@@ -153,7 +145,6 @@ private:
     uint64_t m_frameCount = 0;
     std::vector<Surface> m_surfaces;
     std::vector<Clip> m_clips;
-    std::vector<OpenTarget> m_openTargets;
     std::map<std::string, Picture> m_pictures;
     std::map<uint32_t, Target> m_targets;
     std::map<std::string, TextPicture> m_texts;
@@ -164,7 +155,6 @@ private:
     bool m_stencilMarking = false;
     int m_drawCalls = 0;
     int m_lastDrawCalls = 0;
-    bool m_warnedUnbalanced = false;
 };
 
 } // namespace web

@@ -1,0 +1,108 @@
+// The pixel-space sums both drawing backends share: quad corners, scissor boxes, clip outlines and
+// where text lines go.
+#include "engine/render/SinkGeometry.h"
+
+#include "engine/ui/FontMetrics.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using eng::Vec2;
+
+// A 4 x 2 picture drawn through the identity: the upright picture's top-left is (0, 2).
+struct CornerCase {
+    const char* name;
+    bool rotated, flipX, flipY;
+    Vec2 topLeftShows;  // the stored point the upright picture's top-left corner shows
+    Vec2 topRightShows; // and its top-right corner
+};
+
+TEST(SinkGeometry, QuadCornersShowTheStoredPointsOfRotatedAndMirroredFrames) {
+    const CornerCase cases[] = {
+        {"plain", false, false, false, {0, 0}, {1, 0}},
+        {"mirrored across", false, true, false, {1, 0}, {0, 0}},
+        {"mirrored down", false, false, true, {0, 1}, {1, 1}},
+        // Stored turned clockwise: the upright top edge is the stored right edge, read downwards.
+        {"rotated", true, false, false, {1, 0}, {1, 1}},
+        {"rotated and mirrored across", true, true, false, {1, 1}, {1, 0}},
+    };
+    for (const CornerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::QuadCommand quad;
+        quad.destRect = eng::Rect(0, 0, 4, 2);
+        quad.rotated = c.rotated;
+        quad.flipX = c.flipX;
+        quad.flipY = c.flipY;
+        const eng::QuadCorners placed = eng::quadCorners(quad, eng::AffineTransform::translation(10, 20));
+        EXPECT_EQ(placed.corners[0].position, Vec2(10, 22));
+        EXPECT_EQ(placed.corners[3].position, Vec2(14, 20));
+        EXPECT_EQ(placed.corners[0].stored, c.topLeftShows);
+        EXPECT_EQ(placed.corners[1].stored, c.topRightShows);
+        // Every stored corner lands on exactly the drawn corner that shows it.
+        for (const eng::QuadCorner& corner : placed.corners) {
+            EXPECT_EQ(placed.storedAt(corner.stored.x, corner.stored.y), corner.position);
+        }
+    }
+}
+
+TEST(SinkGeometry, ScissorBoxesRoundToPixelLinesAndNarrowToTheirOverlap) {
+    EXPECT_EQ(eng::roundedBox(eng::Rect(0.4f, 0.6f, 10.2f, 3.3f)), (eng::PixelBox{0, 1, 11, 3}));
+    EXPECT_TRUE(eng::roundedBox(eng::Rect(5, 5, -3, 2)).empty());
+
+    const eng::PixelBox a{0, 0, 10, 10};
+    EXPECT_EQ(eng::intersect(a, eng::PixelBox{5, 2, 10, 3}), (eng::PixelBox{5, 2, 5, 3}));
+    EXPECT_EQ(eng::intersect(a, eng::PixelBox{2, 2, 3, 3}), (eng::PixelBox{2, 2, 3, 3}));
+    EXPECT_TRUE(eng::intersect(a, eng::PixelBox{10, 0, 5, 5}).empty()); // touching edges keep nothing
+    EXPECT_TRUE(eng::intersect(a, eng::PixelBox{3, 3, 0, 4}).empty());
+}
+
+TEST(SinkGeometry, ClipOutlinesGoAroundTheShapeInPixels) {
+    eng::ClipBeginCommand circle;
+    circle.kind = eng::StencilKind::Circle;
+    circle.center = Vec2(5, 5);
+    circle.radius = 2;
+    const auto toPixels = eng::AffineTransform::scale(2, 2);
+    const std::vector<Vec2> ring = eng::clipOutline(circle, toPixels, 16);
+    ASSERT_EQ(ring.size(), 16u);
+    for (const Vec2& p : ring) {
+        EXPECT_NEAR(std::hypot(p.x - 10, p.y - 10), 4.0f, 1e-4f);
+    }
+    EXPECT_EQ(eng::fanIndices(static_cast<int>(ring.size())).size(), 14u * 3u);
+
+    eng::ClipBeginCommand rect;
+    rect.rect = eng::Rect(1, 1, 3, 2);
+    rect.transform = eng::AffineTransform::translation(1, 0);
+    EXPECT_EQ(eng::clipOutline(rect, toPixels, 16), (std::vector<Vec2>{{4, 2}, {10, 2}, {10, 6}, {4, 6}}));
+}
+
+// Two lines 10 points apart in a 100 x 50 box; each line's picture is 20 x 8 points.
+struct PlacementCase {
+    eng::TextHAlignment h;
+    eng::TextVAlignment v;
+    Vec2 secondLine; // top-left corner of the second line's picture
+};
+
+TEST(SinkGeometry, TextLinesSitInTheirBoxByAlignment) {
+    const PlacementCase cases[] = {
+        {eng::TextHAlignment::Left, eng::TextVAlignment::Top, {0, 39}},
+        {eng::TextHAlignment::Center, eng::TextVAlignment::Center, {40, 24}},
+        {eng::TextHAlignment::Right, eng::TextVAlignment::Bottom, {80, 9}},
+    };
+    for (const PlacementCase& c : cases) {
+        eng::TextCommand text;
+        text.text = "one\ntwo";
+        text.fontSize = 8;
+        text.lineHeight = 10;
+        text.dimensions = eng::Size(100, 50);
+        text.hAlignment = c.h;
+        text.vAlignment = c.v;
+        const eng::TextPlacement placement(text, *eng::FontMetrics::getInstance());
+        ASSERT_EQ(placement.layout().lines, (std::vector<std::string>{"one", "two"}));
+        EXPECT_EQ(placement.lineTopLeft(1, 20, 8), c.secondLine);
+    }
+}
+
+} // namespace
