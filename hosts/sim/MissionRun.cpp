@@ -33,6 +33,9 @@ MissionRun::~MissionRun() {
     if (mpRoot != nullptr) {
         mpRoot->release();
     }
+    // The field leaves with the root, after the director's last drain: a unit the finger still held
+    // in the magnifier when the stage ended is let go through the pool, so drain it once more.
+    eng::AutoreleasePool::instance().clear();
     Verdania::ReleasemUtil();
 }
 
