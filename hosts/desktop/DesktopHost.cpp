@@ -23,24 +23,24 @@
 namespace desktop {
 
 /// Hands the mapper's fingers to whatever sink the game installed, if any.
-class DesktopHost::ForwardingSink final : public TouchSink {
+class DesktopHost::ForwardingSink final : public eng::TouchSink {
 public:
-    explicit ForwardingSink(TouchSink*& target) : m_target(target) {}
-    void touchesBegan(const std::vector<FingerPoint>& f) override {
+    explicit ForwardingSink(eng::TouchSink*& target) : m_target(target) {}
+    void touchesBegan(const std::vector<eng::FingerPoint>& f) override {
         if (m_target) m_target->touchesBegan(f);
     }
-    void touchesMoved(const std::vector<FingerPoint>& f) override {
+    void touchesMoved(const std::vector<eng::FingerPoint>& f) override {
         if (m_target) m_target->touchesMoved(f);
     }
-    void touchesEnded(const std::vector<FingerPoint>& f) override {
+    void touchesEnded(const std::vector<eng::FingerPoint>& f) override {
         if (m_target) m_target->touchesEnded(f);
     }
-    void touchesCancelled(const std::vector<FingerPoint>& f) override {
+    void touchesCancelled(const std::vector<eng::FingerPoint>& f) override {
         if (m_target) m_target->touchesCancelled(f);
     }
 
 private:
-    TouchSink*& m_target;
+    eng::TouchSink*& m_target;
 };
 
 namespace {

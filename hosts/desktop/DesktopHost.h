@@ -43,7 +43,7 @@ public:
     /// --size was given, written when the host closes). Without it the window is not remembered.
     void rememberWindowIn(std::string path) { m_windowFile = std::move(path); }
     /// Where the fingers go (not owned; null ignores input).
-    void setTouchSink(TouchSink* sink) { m_touchSink = sink; }
+    void setTouchSink(eng::TouchSink* sink) { m_touchSink = sink; }
     /// Launches the game and runs frames until the window closes or the frame count is reached;
     /// the process exit code (1 when a requested screenshot was not written).
     int run(const AppCallbacks& callbacks);
@@ -67,7 +67,7 @@ private:
     std::unique_ptr<SdlRenderSink> m_sink;
     std::unique_ptr<ForwardingSink> m_forwarder;
     std::unique_ptr<InputMapper> m_input;
-    TouchSink* m_touchSink = nullptr;
+    eng::TouchSink* m_touchSink = nullptr;
     std::string m_windowFile;
     // The window's size the last time it was not full screen: what the next run opens at.
     int m_windowedWidth = 0;

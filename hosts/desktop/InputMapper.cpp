@@ -19,12 +19,12 @@ void InputMapper::setMapping(float windowWidth, float windowHeight, float scaleX
     m_offsetY = offsetY;
 }
 
-FingerPoint InputMapper::toFrame(float windowX, float windowY, int id) const {
-    return FingerPoint{id, windowX * m_scaleX + m_offsetX, windowY * m_scaleY + m_offsetY};
+eng::FingerPoint InputMapper::toFrame(float windowX, float windowY, int id) const {
+    return eng::FingerPoint{id, windowX * m_scaleX + m_offsetX, windowY * m_scaleY + m_offsetY};
 }
 
 size_t InputMapper::fingersDown() const {
-    return (m_mouseDown ? 1u : 0u) + (m_pinch != Pinch::None ? 2u : 0u) + m_touches.size();
+    return (m_mouseDown ? 1u : 0u) + (m_pinch.active() ? 2u : 0u) + m_touches.size();
 }
 
 int InputMapper::freeTouchId() const {
@@ -37,50 +37,18 @@ int InputMapper::freeTouchId() const {
     }
 }
 
-void InputMapper::beginPinch(Pinch kind, float frameX, float frameY) {
-    m_pinch = kind;
-    m_anchorX = frameX;
-    m_anchorY = frameY;
-    m_pinchScale = 1.0f;
-    m_sink.touchesBegan({{kPinchFingerA, frameX - kPinchHalfSpan, frameY},
-                         {kPinchFingerB, frameX + kPinchHalfSpan, frameY}});
-}
-
-void InputMapper::movePinch() {
-    const float half = std::clamp(kPinchHalfSpan * m_pinchScale, kMinPinchHalfSpan, kMaxPinchHalfSpan);
-    // Keep the scale where the span stopped, so turning the wheel back opens it again at once.
-    m_pinchScale = half / kPinchHalfSpan;
-    m_sink.touchesMoved({{kPinchFingerA, m_anchorX - half, m_anchorY}, {kPinchFingerB, m_anchorX + half, m_anchorY}});
-}
-
-void InputMapper::endPinch(bool cancelled) {
-    if (m_pinch == Pinch::None) {
-        return;
-    }
-    const float half = kPinchHalfSpan * m_pinchScale;
-    const std::vector<FingerPoint> fingers = {{kPinchFingerA, m_anchorX - half, m_anchorY},
-                                              {kPinchFingerB, m_anchorX + half, m_anchorY}};
-    m_pinch = Pinch::None;
-    if (cancelled) {
-        m_sink.touchesCancelled(fingers);
-    } else {
-        m_sink.touchesEnded(fingers);
-    }
-}
-
 bool InputMapper::handleEvent(const SDL_Event& event, SDL_Keymod modifiers) {
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN: {
         const SDL_MouseButtonEvent& b = event.button;
-        if (b.which == SDL_TOUCH_MOUSEID || m_mouseDown || m_pinch == Pinch::Drag) {
+        if (b.which == SDL_TOUCH_MOUSEID || m_mouseDown || m_pinch.kind() == eng::MousePinch::Kind::Drag) {
             return false;
         }
-        endPinch(false);
-        const FingerPoint p = toFrame(static_cast<float>(b.x), static_cast<float>(b.y), kMouseFinger);
+        m_pinch.end();
+        const eng::FingerPoint p = toFrame(static_cast<float>(b.x), static_cast<float>(b.y), kMouseFinger);
         const bool ctrl = (modifiers & KMOD_CTRL) != 0;
         if ((b.button == SDL_BUTTON_LEFT && ctrl) || b.button == SDL_BUTTON_RIGHT) {
-            m_dragStartY = p.y;
-            beginPinch(Pinch::Drag, p.x, p.y);
+            m_pinch.beginDrag(p.x, p.y);
             return true;
         }
         if (b.button != SDL_BUTTON_LEFT) {
@@ -96,20 +64,19 @@ bool InputMapper::handleEvent(const SDL_Event& event, SDL_Keymod modifiers) {
         if (m.which == SDL_TOUCH_MOUSEID) {
             return false;
         }
-        const FingerPoint p = toFrame(static_cast<float>(m.x), static_cast<float>(m.y), kMouseFinger);
+        const eng::FingerPoint p = toFrame(static_cast<float>(m.x), static_cast<float>(m.y), kMouseFinger);
         if (m_mouseDown) {
             m_mouse = p;
             m_sink.touchesMoved({p});
             return true;
         }
-        if (m_pinch == Pinch::Drag) {
-            m_pinchScale = std::exp(-(p.y - m_dragStartY) / kDragPixelsPerZoom);
-            movePinch();
+        if (m_pinch.kind() == eng::MousePinch::Kind::Drag) {
+            m_pinch.dragTo(p.y);
             return true;
         }
-        if (m_pinch == Pinch::Wheel) {
+        if (m_pinch.kind() == eng::MousePinch::Kind::Wheel) {
             // The pinch happened about where the pointer was; a pointer on the move has left it.
-            endPinch(false);
+            m_pinch.end();
             return true;
         }
         return false;
@@ -119,8 +86,9 @@ bool InputMapper::handleEvent(const SDL_Event& event, SDL_Keymod modifiers) {
         if (b.which == SDL_TOUCH_MOUSEID) {
             return false;
         }
-        if (m_pinch == Pinch::Drag && (b.button == SDL_BUTTON_LEFT || b.button == SDL_BUTTON_RIGHT)) {
-            endPinch(false);
+        if (m_pinch.kind() == eng::MousePinch::Kind::Drag &&
+            (b.button == SDL_BUTTON_LEFT || b.button == SDL_BUTTON_RIGHT)) {
+            m_pinch.end();
             return true;
         }
         if (m_mouseDown && b.button == SDL_BUTTON_LEFT) {
@@ -132,7 +100,7 @@ bool InputMapper::handleEvent(const SDL_Event& event, SDL_Keymod modifiers) {
     }
     case SDL_MOUSEWHEEL: {
         const SDL_MouseWheelEvent& w = event.wheel;
-        if (w.which == SDL_TOUCH_MOUSEID || m_mouseDown || m_pinch == Pinch::Drag) {
+        if (w.which == SDL_TOUCH_MOUSEID || m_mouseDown || m_pinch.kind() == eng::MousePinch::Kind::Drag) {
             return false;
         }
         float steps = w.preciseY;
@@ -142,13 +110,8 @@ bool InputMapper::handleEvent(const SDL_Event& event, SDL_Keymod modifiers) {
         if (steps == 0.0f || !std::isfinite(steps)) {
             return false;
         }
-        if (m_pinch == Pinch::None) {
-            const FingerPoint p = toFrame(static_cast<float>(w.mouseX), static_cast<float>(w.mouseY), 0);
-            beginPinch(Pinch::Wheel, p.x, p.y);
-        }
-        m_pinchScale *= std::exp(kWheelZoomPerStep * steps);
-        m_lastWheelMs = w.timestamp;
-        movePinch();
+        const eng::FingerPoint p = toFrame(static_cast<float>(w.mouseX), static_cast<float>(w.mouseY), 0);
+        m_pinch.wheel(steps, p.x, p.y, w.timestamp);
         return true;
     }
     case SDL_FINGERDOWN:
@@ -158,13 +121,13 @@ bool InputMapper::handleEvent(const SDL_Event& event, SDL_Keymod modifiers) {
         if (f.touchId == SDL_MOUSE_TOUCHID) {
             return false;
         }
-        const FingerPoint at = toFrame(f.x * m_windowWidth, f.y * m_windowHeight, 0);
+        const eng::FingerPoint at = toFrame(f.x * m_windowWidth, f.y * m_windowHeight, 0);
         auto it = m_touches.find(f.fingerId);
         if (event.type == SDL_FINGERDOWN) {
             if (it != m_touches.end()) {
                 return false;
             }
-            const FingerPoint finger{freeTouchId(), at.x, at.y};
+            const eng::FingerPoint finger{freeTouchId(), at.x, at.y};
             m_touches.emplace(f.fingerId, finger);
             m_sink.touchesBegan({finger});
             return true;
@@ -172,7 +135,7 @@ bool InputMapper::handleEvent(const SDL_Event& event, SDL_Keymod modifiers) {
         if (it == m_touches.end()) {
             return false;
         }
-        const FingerPoint finger{it->second.id, at.x, at.y};
+        const eng::FingerPoint finger{it->second.id, at.x, at.y};
         if (event.type == SDL_FINGERMOTION) {
             it->second = finger;
             m_sink.touchesMoved({finger});
@@ -188,9 +151,7 @@ bool InputMapper::handleEvent(const SDL_Event& event, SDL_Keymod modifiers) {
 }
 
 void InputMapper::update(uint32_t nowMs) {
-    if (m_pinch == Pinch::Wheel && nowMs - m_lastWheelMs >= kWheelRestMs) {
-        endPinch(false);
-    }
+    m_pinch.update(nowMs);
 }
 
 void InputMapper::cancelAll() {
@@ -198,9 +159,9 @@ void InputMapper::cancelAll() {
         m_mouseDown = false;
         m_sink.touchesCancelled({m_mouse});
     }
-    endPinch(true);
+    m_pinch.end(true);
     if (!m_touches.empty()) {
-        std::vector<FingerPoint> fingers;
+        std::vector<eng::FingerPoint> fingers;
         for (const auto& [fingerId, finger] : m_touches) {
             fingers.push_back(finger);
         }

@@ -2,7 +2,8 @@
 // screen gives its own fingers, and the wheel or a ctrl (or right) drag is a two-finger pinch.
 #pragma once
 
-#include "hosts/desktop/TouchSink.h"
+#include "engine/input/MousePinch.h"
+#include "engine/input/TouchSink.h"
 
 #include <SDL.h>
 
@@ -16,24 +17,14 @@ namespace desktop {
 /// - Left button: finger kMouseFinger, from press to release.
 /// - Touch screen: one finger per SDL finger, ids from 1; the mouse events SDL makes up from touches
 ///   are ignored, so a touch is never seen twice.
-/// - Wheel: fingers kPinchFingerA and kPinchFingerB appear kPinchHalfSpan on either side of the
-///   pointer and spread (wheel away from the player: zoom in) or close by exp(kWheelZoomPerStep) per
-///   step; they lift once the wheel has rested kWheelRestMs or the pointer moves.
-/// - Ctrl + left drag or right drag: the same two fingers around the point pressed, spreading as the
-///   pointer goes up, closing as it goes down (exp(-dy / kDragPixelsPerZoom)), lifted on release.
+/// - Wheel: an eng::MousePinch about the pointer, lifted once the wheel has rested (update) or the
+///   pointer moves.
+/// - Ctrl + left drag or right drag: the same pinch around the point pressed, lifted on release.
 class InputMapper {
 public:
     static constexpr int kMouseFinger = 0;
-    static constexpr int kPinchFingerA = 1000;
-    static constexpr int kPinchFingerB = 1001;
-    static constexpr float kPinchHalfSpan = 60.0f;
-    static constexpr float kMinPinchHalfSpan = 4.0f;
-    static constexpr float kMaxPinchHalfSpan = 4000.0f;
-    static constexpr float kWheelZoomPerStep = 0.1f;
-    static constexpr float kDragPixelsPerZoom = 200.0f;
-    static constexpr uint32_t kWheelRestMs = 250;
 
-    explicit InputMapper(TouchSink& sink) : m_sink(sink) {}
+    explicit InputMapper(eng::TouchSink& sink) : m_sink(sink) {}
 
     /// Sets how window positions (SDL's window units) become frame pixels: frame = window × scale +
     /// offset; touch-screen positions are fractions of the window's size. Non-positive sizes or
@@ -50,15 +41,10 @@ public:
     size_t fingersDown() const;
 
 private:
-    enum class Pinch { None, Wheel, Drag };
-
-    FingerPoint toFrame(float windowX, float windowY, int id) const;
-    void beginPinch(Pinch kind, float frameX, float frameY);
-    void movePinch();
-    void endPinch(bool cancelled);
+    eng::FingerPoint toFrame(float windowX, float windowY, int id) const;
     int freeTouchId() const;
 
-    TouchSink& m_sink;
+    eng::TouchSink& m_sink;
     float m_windowWidth = 1.0f;
     float m_windowHeight = 1.0f;
     float m_scaleX = 1.0f;
@@ -67,14 +53,9 @@ private:
     float m_offsetY = 0.0f;
 
     bool m_mouseDown = false;
-    Pinch m_pinch = Pinch::None;
-    float m_anchorX = 0.0f;
-    float m_anchorY = 0.0f;
-    float m_pinchScale = 1.0f;
-    float m_dragStartY = 0.0f;
-    uint32_t m_lastWheelMs = 0;
-    FingerPoint m_mouse;
-    std::map<SDL_FingerID, FingerPoint> m_touches;
+    eng::MousePinch m_pinch{m_sink};
+    eng::FingerPoint m_mouse;
+    std::map<SDL_FingerID, eng::FingerPoint> m_touches;
 };
 
 } // namespace desktop

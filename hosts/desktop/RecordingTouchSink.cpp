@@ -52,31 +52,31 @@ bool RecordingTouchSink::open(const std::string& path, int startStage) {
     return true;
 }
 
-void RecordingTouchSink::write(const std::vector<FingerPoint>& fingers, eng::TouchRecordEvent::Phase phase) {
+void RecordingTouchSink::write(const std::vector<eng::FingerPoint>& fingers, eng::TouchRecordEvent::Phase phase) {
     eng::Director* director = eng::Director::getInstance();
-    for (const FingerPoint& f : fingers) {
+    for (const eng::FingerPoint& f : fingers) {
         // The same conversion the dispatcher applies when the fingers go in.
         const eng::Vec2 at = director->getView().convertToGL(eng::Vec2(f.x, f.y));
         m_writer.write({static_cast<long>(director->getTotalFrames()), f.id, phase, at});
     }
 }
 
-void RecordingTouchSink::touchesBegan(const std::vector<FingerPoint>& fingers) {
+void RecordingTouchSink::touchesBegan(const std::vector<eng::FingerPoint>& fingers) {
     write(fingers, eng::TouchRecordEvent::Phase::Began);
     m_target.touchesBegan(fingers);
 }
 
-void RecordingTouchSink::touchesMoved(const std::vector<FingerPoint>& fingers) {
+void RecordingTouchSink::touchesMoved(const std::vector<eng::FingerPoint>& fingers) {
     write(fingers, eng::TouchRecordEvent::Phase::Moved);
     m_target.touchesMoved(fingers);
 }
 
-void RecordingTouchSink::touchesEnded(const std::vector<FingerPoint>& fingers) {
+void RecordingTouchSink::touchesEnded(const std::vector<eng::FingerPoint>& fingers) {
     write(fingers, eng::TouchRecordEvent::Phase::Ended);
     m_target.touchesEnded(fingers);
 }
 
-void RecordingTouchSink::touchesCancelled(const std::vector<FingerPoint>& fingers) {
+void RecordingTouchSink::touchesCancelled(const std::vector<eng::FingerPoint>& fingers) {
     write(fingers, eng::TouchRecordEvent::Phase::Cancelled);
     m_target.touchesCancelled(fingers);
 }

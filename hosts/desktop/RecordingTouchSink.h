@@ -4,16 +4,16 @@
 #pragma once
 
 #include "engine/input/TouchRecord.h"
-#include "hosts/desktop/TouchSink.h"
+#include "engine/input/TouchSink.h"
 
 #include <string>
 
 namespace desktop {
 
 /// Writes every finger event to a touch record, then hands it on to `target` unchanged.
-class RecordingTouchSink final : public TouchSink {
+class RecordingTouchSink final : public eng::TouchSink {
 public:
-    explicit RecordingTouchSink(TouchSink& target) : m_target(target) {}
+    explicit RecordingTouchSink(eng::TouchSink& target) : m_target(target) {}
     ~RecordingTouchSink() override;
 
     /// Creates the record and writes its header: a session from the title on the director's frame,
@@ -23,15 +23,15 @@ public:
     bool open(const std::string& path, int startStage);
     const std::string& error() const { return m_writer.error(); }
 
-    void touchesBegan(const std::vector<FingerPoint>& fingers) override;
-    void touchesMoved(const std::vector<FingerPoint>& fingers) override;
-    void touchesEnded(const std::vector<FingerPoint>& fingers) override;
-    void touchesCancelled(const std::vector<FingerPoint>& fingers) override;
+    void touchesBegan(const std::vector<eng::FingerPoint>& fingers) override;
+    void touchesMoved(const std::vector<eng::FingerPoint>& fingers) override;
+    void touchesEnded(const std::vector<eng::FingerPoint>& fingers) override;
+    void touchesCancelled(const std::vector<eng::FingerPoint>& fingers) override;
 
 private:
-    void write(const std::vector<FingerPoint>& fingers, eng::TouchRecordEvent::Phase phase);
+    void write(const std::vector<eng::FingerPoint>& fingers, eng::TouchRecordEvent::Phase phase);
 
-    TouchSink& m_target;
+    eng::TouchSink& m_target;
     eng::TouchRecordWriter m_writer;
 };
 

@@ -6,7 +6,7 @@
 #include "game/data/CSaveData.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/DesktopLog.h"
-#include "hosts/desktop/DispatcherTouchSink.h"
+#include "engine/input/DispatcherTouchSink.h"
 #include "hosts/desktop/HostOptions.h"
 #include "hosts/desktop/RecordingTouchSink.h"
 #include "hosts/desktop/WindowMemory.h"
@@ -40,13 +40,13 @@ int main(int argc, char** argv) {
             return 1;
         }
         Verdania::CSaveData::SetSessionLanguage(options.language);
-        desktop::DispatcherTouchSink touches;
+        eng::DispatcherTouchSink touches;
         desktop::RecordingTouchSink recorded(touches);
         if (!options.recordPath.empty() && !recorded.open(options.recordPath, options.startStage)) {
             std::fprintf(stderr, "verdania: %s\n", recorded.error().c_str());
             return 2;
         }
-        host.setTouchSink(options.recordPath.empty() ? static_cast<desktop::TouchSink*>(&touches) : &recorded);
+        host.setTouchSink(options.recordPath.empty() ? static_cast<eng::TouchSink*>(&touches) : &recorded);
         desktop::DesktopHost::AppCallbacks callbacks;
         const int stage = options.worldStage;
         const int startStage = options.startStage;

@@ -14,19 +14,19 @@
 namespace {
 
 using desktop::DesktopHost;
-using desktop::FingerPoint;
+using eng::FingerPoint;
 
-class PhaseRecorder : public desktop::TouchSink {
+class PhaseRecorder : public eng::TouchSink {
 public:
     std::vector<std::string>* events;
     explicit PhaseRecorder(std::vector<std::string>& out) : events(&out) {}
-    void touchesBegan(const std::vector<FingerPoint>& f) override { add("began", f); }
-    void touchesMoved(const std::vector<FingerPoint>& f) override { add("moved", f); }
-    void touchesEnded(const std::vector<FingerPoint>& f) override { add("ended", f); }
-    void touchesCancelled(const std::vector<FingerPoint>& f) override { add("cancelled", f); }
+    void touchesBegan(const std::vector<eng::FingerPoint>& f) override { add("began", f); }
+    void touchesMoved(const std::vector<eng::FingerPoint>& f) override { add("moved", f); }
+    void touchesEnded(const std::vector<eng::FingerPoint>& f) override { add("ended", f); }
+    void touchesCancelled(const std::vector<eng::FingerPoint>& f) override { add("cancelled", f); }
 
 private:
-    void add(const char* phase, const std::vector<FingerPoint>& f) {
+    void add(const char* phase, const std::vector<eng::FingerPoint>& f) {
         events->push_back(std::string(phase) + " " + std::to_string(static_cast<int>(f.front().x)) + "," +
                           std::to_string(static_cast<int>(f.front().y)));
     }

@@ -8,22 +8,22 @@
 
 namespace {
 
-using desktop::FingerPoint;
+using eng::FingerPoint;
 using desktop::InputMapper;
 
 // Records every call as "began 0@(10,20)" so a test can compare whole gestures.
-class RecordingTouchSink : public desktop::TouchSink {
+class RecordingTouchSink : public eng::TouchSink {
 public:
     std::vector<std::string> calls;
-    void touchesBegan(const std::vector<FingerPoint>& f) override { record("began", f); }
-    void touchesMoved(const std::vector<FingerPoint>& f) override { record("moved", f); }
-    void touchesEnded(const std::vector<FingerPoint>& f) override { record("ended", f); }
-    void touchesCancelled(const std::vector<FingerPoint>& f) override { record("cancelled", f); }
+    void touchesBegan(const std::vector<eng::FingerPoint>& f) override { record("began", f); }
+    void touchesMoved(const std::vector<eng::FingerPoint>& f) override { record("moved", f); }
+    void touchesEnded(const std::vector<eng::FingerPoint>& f) override { record("ended", f); }
+    void touchesCancelled(const std::vector<eng::FingerPoint>& f) override { record("cancelled", f); }
 
 private:
-    void record(const char* phase, const std::vector<FingerPoint>& fingers) {
+    void record(const char* phase, const std::vector<eng::FingerPoint>& fingers) {
         std::string line = phase;
-        for (const FingerPoint& p : fingers) {
+        for (const eng::FingerPoint& p : fingers) {
             line += " " + std::to_string(p.id) + "@(" + std::to_string(static_cast<int>(std::lround(p.x))) + "," +
                     std::to_string(static_cast<int>(std::lround(p.y))) + ")";
         }
@@ -118,18 +118,18 @@ TEST_F(InputMapperTest, WheelPinchesAboutThePointerAndLiftsWhenTheWheelRests) {
     ASSERT_EQ(sink.calls.size(), 2u);
     EXPECT_EQ(sink.calls[0], "began 1000@(340,300) 1001@(460,300)");
     // Away from the player zooms in: the fingers spread by exp(0.1) about the pointer.
-    const float half = InputMapper::kPinchHalfSpan * std::exp(InputMapper::kWheelZoomPerStep);
+    const float half = eng::MousePinch::kHalfSpan * std::exp(eng::MousePinch::kWheelZoomPerStep);
     EXPECT_EQ(sink.calls[1], "moved 1000@(" + std::to_string(static_cast<int>(std::lround(400 - half))) +
                                  ",300) 1001@(" + std::to_string(static_cast<int>(std::lround(400 + half))) + ",300)");
     // Two steps back close them past where they started, still one gesture.
     mapper.handleEvent(wheel(-2.0f, 400, 300, 1100), KMOD_NONE);
-    const float closed = InputMapper::kPinchHalfSpan * std::exp(-InputMapper::kWheelZoomPerStep);
+    const float closed = eng::MousePinch::kHalfSpan * std::exp(-eng::MousePinch::kWheelZoomPerStep);
     EXPECT_EQ(sink.calls[2], "moved 1000@(" + std::to_string(static_cast<int>(std::lround(400 - closed))) +
                                  ",300) 1001@(" + std::to_string(static_cast<int>(std::lround(400 + closed))) +
                                  ",300)");
-    mapper.update(1100 + InputMapper::kWheelRestMs - 1);
+    mapper.update(1100 + eng::MousePinch::kWheelRestMs - 1);
     EXPECT_EQ(mapper.fingersDown(), 2u);
-    mapper.update(1100 + InputMapper::kWheelRestMs);
+    mapper.update(1100 + eng::MousePinch::kWheelRestMs);
     EXPECT_EQ(mapper.fingersDown(), 0u);
     EXPECT_EQ(sink.calls.back().rfind("ended 1000@", 0), 0u);
 }
@@ -142,7 +142,7 @@ TEST_F(InputMapperTest, CtrlDragAndRightDragPinchAroundThePressedPoint) {
         sink.calls.clear();
         mapper.handleEvent(mouseButton(SDL_MOUSEBUTTONDOWN, button, 200, 200), mods);
         // Up by kDragPixelsPerZoom × ln 2 doubles the span.
-        mapper.handleEvent(mouseMotion(200, 200 - static_cast<int>(std::lround(InputMapper::kDragPixelsPerZoom *
+        mapper.handleEvent(mouseMotion(200, 200 - static_cast<int>(std::lround(eng::MousePinch::kDragPixelsPerZoom *
                                                                                   std::log(2.0f)))),
                            mods);
         mapper.handleEvent(mouseButton(SDL_MOUSEBUTTONUP, button, 200, 100), mods);

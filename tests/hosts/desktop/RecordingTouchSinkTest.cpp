@@ -18,12 +18,12 @@
 namespace {
 
 // Counts what reaches the game.
-class CountingSink final : public desktop::TouchSink {
+class CountingSink final : public eng::TouchSink {
 public:
-    void touchesBegan(const std::vector<desktop::FingerPoint>& f) override { began += f.size(); }
-    void touchesMoved(const std::vector<desktop::FingerPoint>& f) override { moved += f.size(); }
-    void touchesEnded(const std::vector<desktop::FingerPoint>& f) override { ended += f.size(); }
-    void touchesCancelled(const std::vector<desktop::FingerPoint>& f) override { cancelled += f.size(); }
+    void touchesBegan(const std::vector<eng::FingerPoint>& f) override { began += f.size(); }
+    void touchesMoved(const std::vector<eng::FingerPoint>& f) override { moved += f.size(); }
+    void touchesEnded(const std::vector<eng::FingerPoint>& f) override { ended += f.size(); }
+    void touchesCancelled(const std::vector<eng::FingerPoint>& f) override { cancelled += f.size(); }
     size_t began = 0, moved = 0, ended = 0, cancelled = 0;
 };
 

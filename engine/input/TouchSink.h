@@ -1,9 +1,9 @@
-// Where the desktop's fingers go: the engine's touch dispatcher in the game, a recorder in tests.
+// Where a host's fingers go: the engine's touch dispatcher in the game, a recorder in tests.
 #pragma once
 
 #include <vector>
 
-namespace desktop {
+namespace eng {
 
 /// One finger: an id unique among the fingers down, and its place in frame pixels (origin top left).
 struct FingerPoint {
@@ -22,8 +22,8 @@ public:
     virtual void touchesMoved(const std::vector<FingerPoint>& fingers) = 0;
     /// Fingers were lifted.
     virtual void touchesEnded(const std::vector<FingerPoint>& fingers) = 0;
-    /// Fingers were taken away (the window lost focus or was minimised).
+    /// Fingers were taken away (the window lost focus, was minimised or the page was hidden).
     virtual void touchesCancelled(const std::vector<FingerPoint>& fingers) = 0;
 };
 
-} // namespace desktop
+} // namespace eng

@@ -1,9 +1,9 @@
 // Fingers into the engine's dispatcher.
-#include "hosts/desktop/DispatcherTouchSink.h"
+#include "engine/input/DispatcherTouchSink.h"
 
 #include "engine/input/EventDispatcher.h"
 
-namespace desktop {
+namespace eng {
 
 namespace {
 using Entry = void (eng::EventDispatcher::*)(int, const int[], const float[], const float[]);
@@ -17,7 +17,8 @@ void forward(const std::vector<FingerPoint>& fingers, Entry entry) {
         xs.push_back(f.x);
         ys.push_back(f.y);
     }
-    (eng::EventDispatcher::getInstance().*entry)(static_cast<int>(fingers.size()), ids.data(), xs.data(), ys.data());
+    (eng::EventDispatcher::getInstance().*entry)(static_cast<int>(fingers.size()), ids.data(), xs.data(),
+                                                 ys.data());
 }
 } // namespace
 
@@ -37,4 +38,4 @@ void DispatcherTouchSink::touchesCancelled(const std::vector<FingerPoint>& finge
     forward(fingers, &eng::EventDispatcher::handleTouchesCancel);
 }
 
-} // namespace desktop
+} // namespace eng

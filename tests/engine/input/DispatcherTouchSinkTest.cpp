@@ -1,5 +1,5 @@
-// The desktop's fingers reach the game's touch listeners in design points.
-#include "hosts/desktop/DispatcherTouchSink.h"
+// A host's fingers reach the game's touch listeners in design points.
+#include "engine/input/DispatcherTouchSink.h"
 
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
@@ -36,7 +36,7 @@ TEST(DispatcherTouchSink, FramePixelsArriveAsDesignPointsWithTheirPhases) {
     listener->onTouchCancelled = [&](eng::Touch* t, eng::Event*) { note("cancelled", t); };
     eng::EventDispatcher::getInstance().addEventListenerWithSceneGraphPriority(listener, scene);
 
-    desktop::DispatcherTouchSink sink;
+    eng::DispatcherTouchSink sink;
     sink.touchesBegan({{0, 640, 400}, {1000, 0, 800}});
     sink.touchesMoved({{0, 1280, 0}});
     sink.touchesEnded({{0, 1280, 0}});

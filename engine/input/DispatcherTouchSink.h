@@ -1,12 +1,12 @@
-// The desktop's fingers handed to the engine's touch dispatcher, which converts frame pixels into the
+// A host's fingers handed to the engine's touch dispatcher, which converts frame pixels into the
 // game's design points through the director's view.
 #pragma once
 
-#include "hosts/desktop/TouchSink.h"
+#include "engine/input/TouchSink.h"
 
-namespace desktop {
+namespace eng {
 
-/// Feeds eng::EventDispatcher::getInstance() through its frame-pixel entry points.
+/// Feeds EventDispatcher::getInstance() through its frame-pixel entry points.
 class DispatcherTouchSink final : public TouchSink {
 public:
     void touchesBegan(const std::vector<FingerPoint>& fingers) override;
@@ -15,4 +15,4 @@ public:
     void touchesCancelled(const std::vector<FingerPoint>& fingers) override;
 };
 
-} // namespace desktop
+} // namespace eng
