@@ -4,7 +4,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/FontMetrics.h"
 #include "game/app/AppDelegate.h"
@@ -51,27 +50,18 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void*) {
 }
 
 EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void*) {
-    static bool down = false;
-    if (event->button != 0 && type != EMSCRIPTEN_EVENT_MOUSEMOVE) {
-        return EM_FALSE;
-    }
-    int phase = -1;
-    if (type == EMSCRIPTEN_EVENT_MOUSEDOWN) {
-        phase = down ? -1 : 0;
-        down = true;
-    } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE && down) {
-        phase = 1;
-    } else if (type == EMSCRIPTEN_EVENT_MOUSEUP && down) {
-        phase = 2;
-        down = false;
-    }
-    if (phase >= 0) {
-        const long id = 0;
-        const float x = static_cast<float>(event->targetX);
-        const float y = static_cast<float>(event->targetY);
-        g_host->fingers(phase, 1, &id, &x, &y);
-    }
-    return phase >= 0 ? EM_TRUE : EM_FALSE;
+    const int phase = type == EMSCRIPTEN_EVENT_MOUSEDOWN ? 0 : type == EMSCRIPTEN_EVENT_MOUSEMOVE ? 1 : 2;
+    return g_host->mouse(phase, event->button, event->ctrlKey != 0, static_cast<float>(event->targetX),
+                         static_cast<float>(event->targetY))
+               ? EM_TRUE
+               : EM_FALSE;
+}
+
+EM_BOOL onWheel(int, const EmscriptenWheelEvent* event, void*) {
+    g_host->wheel(WebHost::wheelSteps(event->deltaY, event->deltaMode),
+                  static_cast<float>(event->mouse.targetX), static_cast<float>(event->mouse.targetY));
+    // Taken: the page neither scrolls nor zooms (a trackpad's pinch arrives as a wheel with ctrl held).
+    return EM_TRUE;
 }
 
 EM_BOOL onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
@@ -168,6 +158,7 @@ bool WebHost::open() {
     emscripten_set_mousedown_callback(kCanvas, nullptr, EM_TRUE, onMouse);
     emscripten_set_mousemove_callback(kCanvas, nullptr, EM_TRUE, onMouse);
     emscripten_set_mouseup_callback(kCanvas, nullptr, EM_TRUE, onMouse);
+    emscripten_set_wheel_callback(kCanvas, nullptr, EM_TRUE, onWheel);
     emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, onVisibility);
     return true;
 }
@@ -207,6 +198,15 @@ void WebHost::run() {
 
 void WebHost::frame() {
     const double now = emscripten_get_now();
+    // The game counts its frames at 60 a second, as on the desktop (the logos' length, a dialog's
+    // delay, a double tap): a screen refreshing faster gets a game frame every other animation frame
+    // or so, not one each.
+    const double interval = eng::Director::getInstance()->getAnimationInterval() * 1000.0;
+    if (now < m_nextFrameAt - kFrameSlackMs) {
+        return;
+    }
+    m_nextFrameAt = std::max(m_nextFrameAt + interval, now);
+    m_pinch.update(static_cast<uint32_t>(now));
     // Live play follows the clock, but a stall (a tab in the background) does not jump the world ahead.
     const float dt = static_cast<float>(std::clamp((now - m_lastTime) / 1000.0, 0.0, 0.1));
     m_lastTime = now;
@@ -252,11 +252,7 @@ eng::Vec2 WebHost::designToPage(const eng::Vec2& design) const {
 }
 
 void WebHost::fingers(int phase, int count, const long ids[], const float xs[], const float ys[]) {
-    std::vector<int> fingerIds;
-    std::vector<float> fx;
-    std::vector<float> fy;
-    const float toCanvasX = static_cast<float>(m_canvasWidth / m_cssWidth);
-    const float toCanvasY = static_cast<float>(m_canvasHeight / m_cssHeight);
+    std::vector<eng::FingerPoint> moved;
     for (int i = 0; i < count; ++i) {
         auto known = m_fingerIds.find(ids[i]);
         if (phase == 0) {
@@ -273,53 +269,113 @@ void WebHost::fingers(int phase, int count, const long ids[], const float xs[], 
         } else if (known == m_fingerIds.end()) {
             continue;
         }
-        const eng::Vec2 at((xs[i] * toCanvasX - m_placementX) / m_placementScale,
-                           (ys[i] * toCanvasY - m_placementY) / m_placementScale);
-        fingerIds.push_back(known->second);
-        fx.push_back(at.x);
-        fy.push_back(at.y);
+        const eng::Vec2 at = toFrame(xs[i], ys[i]);
+        moved.push_back({known->second, at.x, at.y});
         m_fingerAt[known->second] = at;
         if (phase >= 2) {
             m_fingerAt.erase(known->second);
             m_fingerIds.erase(known);
         }
     }
-    if (fingerIds.empty()) {
+    if (moved.empty()) {
         return;
     }
-    eng::EventDispatcher& dispatcher = eng::EventDispatcher::getInstance();
-    const int n = static_cast<int>(fingerIds.size());
     switch (phase) {
     case 0:
-        dispatcher.handleTouchesBegin(n, fingerIds.data(), fx.data(), fy.data());
+        m_touches.touchesBegan(moved);
         break;
     case 1:
-        dispatcher.handleTouchesMove(n, fingerIds.data(), fx.data(), fy.data());
+        m_touches.touchesMoved(moved);
         break;
     case 2:
-        dispatcher.handleTouchesEnd(n, fingerIds.data(), fx.data(), fy.data());
+        m_touches.touchesEnded(moved);
         break;
     default:
-        dispatcher.handleTouchesCancel(n, fingerIds.data(), fx.data(), fy.data());
+        m_touches.touchesCancelled(moved);
         break;
     }
 }
 
+eng::Vec2 WebHost::toFrame(float cssX, float cssY) const {
+    const double toCanvasX = m_canvasWidth / m_cssWidth;
+    const double toCanvasY = m_canvasHeight / m_cssHeight;
+    return eng::Vec2((static_cast<float>(cssX * toCanvasX) - m_placementX) / m_placementScale,
+                     (static_cast<float>(cssY * toCanvasY) - m_placementY) / m_placementScale);
+}
+
+bool WebHost::mouse(int phase, int button, bool ctrl, float x, float y) {
+    const long mouseId = 0;
+    const bool mouseDown = m_fingerIds.count(mouseId) != 0;
+    const bool dragPinch = m_pinch.kind() == eng::MousePinch::Kind::Drag;
+    const eng::Vec2 at = toFrame(x, y);
+    switch (phase) {
+    case 0:
+        if (mouseDown || dragPinch) {
+            return true;
+        }
+        m_pinch.end();
+        if (button == 2 || (button == 0 && ctrl)) {
+            m_pinch.beginDrag(at.x, at.y);
+            return true;
+        }
+        if (button != 0) {
+            return false;
+        }
+        fingers(0, 1, &mouseId, &x, &y);
+        return true;
+    case 1:
+        if (mouseDown) {
+            fingers(1, 1, &mouseId, &x, &y);
+        } else if (dragPinch) {
+            m_pinch.dragTo(at.y);
+        } else if (m_pinch.active()) {
+            // The wheel pinched about where the pointer was; a pointer on the move has left it.
+            m_pinch.end();
+        } else {
+            return false;
+        }
+        return true;
+    default:
+        if (dragPinch && (button == 0 || button == 2)) {
+            m_pinch.end();
+            return true;
+        }
+        if (mouseDown && button == 0) {
+            fingers(2, 1, &mouseId, &x, &y);
+            return true;
+        }
+        return false;
+    }
+}
+
+float WebHost::wheelSteps(double deltaY, unsigned long deltaMode) {
+    // A notch is 100 pixels in the browsers' pixel unit and three lines in their line unit; the page
+    // unit is rare and counts as a notch. Down the page (positive) is towards the player: zoom out.
+    const double notches = deltaMode == 0   ? deltaY / kWheelPixelsPerStep
+                           : deltaMode == 1 ? deltaY / 3.0
+                                            : deltaY;
+    return static_cast<float>(-notches);
+}
+
+void WebHost::wheel(float steps, float x, float y) {
+    if (!m_fingerIds.empty()) {
+        return;
+    }
+    const eng::Vec2 at = toFrame(x, y);
+    m_pinch.wheel(steps, at.x, at.y, static_cast<uint32_t>(emscripten_get_now()));
+}
+
 void WebHost::cancelFingers() {
-    std::vector<int> ids;
-    std::vector<float> xs;
-    std::vector<float> ys;
+    std::vector<eng::FingerPoint> down;
     for (const auto& [id, at] : m_fingerAt) {
-        ids.push_back(id);
-        xs.push_back(at.x);
-        ys.push_back(at.y);
+        down.push_back({id, at.x, at.y});
     }
     m_fingerIds.clear();
     m_fingerAt.clear();
-    if (!ids.empty()) {
-        eng::EventDispatcher::getInstance().handleTouchesCancel(static_cast<int>(ids.size()), ids.data(),
-                                                                xs.data(), ys.data());
+    if (!down.empty()) {
+        m_touches.touchesCancelled(down);
     }
+    m_pinch.end(true);
 }
 
 void WebHost::visibility(bool hidden) {

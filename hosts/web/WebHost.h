@@ -1,9 +1,11 @@
 // The browser game's frame: the canvas and its WebGL context, the engine's services on the browser
-// (drawing, sound, text measurement), fingers from touch and mouse, the frame loop, and the page being
+// (drawing, sound, text measurement), fingers from touch, mouse and wheel, the frame loop, and the page being
 // hidden and shown again as the app's trips to the background.
 #pragma once
 
 #include "engine/base/Types.h"
+#include "engine/input/DispatcherTouchSink.h"
+#include "engine/input/MousePinch.h"
 
 #include <map>
 #include <memory>
@@ -28,6 +30,10 @@ public:
     static constexpr float kDesignWidth = 960.0f;
     /// Below this many device pixels per design point the standard image set is used.
     static constexpr float kStandardBelow = 1.5f;
+    /// The page's wheel deltas in pixels that make one wheel step (a notch of a mouse wheel).
+    static constexpr double kWheelPixelsPerStep = 100.0;
+    /// How early an animation frame may come and still be the game's next frame (timer jitter).
+    static constexpr double kFrameSlackMs = 2.0;
 
     WebHost();
     ~WebHost();
@@ -55,6 +61,15 @@ public:
 
     /// Fingers in CSS pixels of the canvas: 0 began, 1 moved, 2 ended, 3 cancelled.
     void fingers(int phase, int count, const long ids[], const float xs[], const float ys[]);
+    /// The mouse in CSS pixels of the canvas: 0 pressed, 1 moved, 2 released, with the button as the
+    /// page numbers it (0 left, 2 right). The left button is one finger; a right drag, or a left one
+    /// with ctrl held, pinches about the point pressed, as on the desktop. True when taken.
+    bool mouse(int phase, int button, bool ctrl, float x, float y);
+    /// The wheel turned `steps` notches (away from the player: positive) over a point in CSS pixels:
+    /// a pinch about it, as on the desktop. Ignored while a finger is down.
+    void wheel(float steps, float x, float y);
+    /// Wheel notches from the page's vertical wheel delta and its unit (0 pixels, 1 lines, 2 pages).
+    static float wheelSteps(double deltaY, unsigned long deltaMode);
     /// The page was hidden (true) or shown again.
     void visibility(bool hidden);
 
@@ -62,6 +77,7 @@ private:
     void frame();
     void updatePlacement();
     void cancelFingers();
+    eng::Vec2 toFrame(float cssX, float cssY) const;
 
     std::shared_ptr<WebFonts> m_fonts;
     std::unique_ptr<WebGLRenderSink> m_sink;
@@ -69,8 +85,11 @@ private:
     int m_context = 0;
     std::map<long, int> m_fingerIds; // browser touch or mouse id -> engine finger
     std::map<int, eng::Vec2> m_fingerAt;
+    eng::DispatcherTouchSink m_touches;
+    eng::MousePinch m_pinch{m_touches};
     bool m_inBackground = false;
     double m_lastTime = 0.0;
+    double m_nextFrameAt = 0.0;
     double m_lastFrameMs = 0.0;
     int m_canvasWidth = 0;
     int m_canvasHeight = 0;

@@ -1,6 +1,8 @@
 // The browser game played in headless Chromium on a phone-sized landscape screen with real touch
 // events: title, stage select, stage 1 cleared by zapping Dots, stage 2 still open after a reload, and
 // still open when the main save in the browser's storage is damaged.
+// Hiding the tab saves the mission and pauses the sound, which started with the first touch; the mouse
+// wheel zooms the field.
 // Screenshots are kept in VERDANIA_WEB_SHOTS (default build/web-test).
 import {after, before, test} from 'node:test';
 import assert from 'node:assert/strict';
@@ -61,6 +63,21 @@ async function waitFor(what, predicate, timeoutMs, tick) {
     }
 }
 
+async function audio() {
+    return page.evaluate(() => window.verdaniaTest.audio());
+}
+
+// Waits inside the page until `predicate` (run there) holds; polled on a timer, which a hidden page
+// still runs, where it would not draw frames.
+async function until(what, predicate) {
+    try {
+        await page.waitForFunction(predicate, {timeout: kSlowMs / 3, polling: 100});
+    } catch (error) {
+        const seen = await page.evaluate(() => ({hidden: document.hidden, audio: window.verdaniaTest.audio()}));
+        throw new Error(`timed out waiting for ${what}; ${JSON.stringify(seen)}`);
+    }
+}
+
 async function shot(name) {
     await page.screenshot({path: path.join(shots, name)});
 }
@@ -107,7 +124,6 @@ before(async () => {
             ...(process.getuid && process.getuid() === 0 ? ['--no-sandbox'] : []),
             '--use-gl=swiftshader',
             '--enable-unsafe-swiftshader',
-            '--autoplay-policy=no-user-gesture-required',
         ],
     });
     page = await browser.newPage();
@@ -126,7 +142,14 @@ after(async () => {
 
 test('a player clears stage 1 with taps and finds stage 2 open after a reload', {timeout: 8 * kSlowMs}, async () => {
     await page.goto(address, {waitUntil: 'load'});
+    await waitFor('the first frame', (s) => s.frames > 0, kSlowMs);
+    assert.equal((await audio()).started, false, 'the page makes no sound before it is touched');
     await reachTitle();
+    // The taps that cut the logos short started the sound, as the browser allows: the title's music plays.
+    await until('the title music', () => {
+        const sound = window.verdaniaTest.audio();
+        return sound.running && sound.music === 'playing';
+    });
     await shot('1-title.png');
     await reachStageSelect();
     await shot('2-stage-select.png');
@@ -144,8 +167,30 @@ test('a player clears stage 1 with taps and finds stage 2 open after a reload', 
     await sleep(1500); // the dialog opens before it takes a tap
     await shot('3-mission-dialog.png');
 
+    // Another tab in front hides this one: the game goes to the background, which during a mission
+    // saves it and pauses the sound; back in front, the sound and the game go on.
+    await page.evaluate(() => window.localStorage.removeItem('savedata.plist'));
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await until('the hidden page to save the mission and pause its sound', () => {
+        const sound = window.verdaniaTest.audio();
+        return document.hidden && window.verdaniaTest.saves()['savedata.plist'] !== null && !sound.running &&
+               sound.music === 'paused';
+    });
+    const framesHidden = (await state()).frames;
+    await page.bringToFront();
+    await other.close();
+    await until('the sound to go on', () => {
+        const sound = window.verdaniaTest.audio();
+        return !document.hidden && sound.running && sound.music === 'playing';
+    });
+    await waitFor('the game to go on', (s) => s.frames > framesHidden + 30, kSlowMs / 3);
+
     let zaps = 0;
     let shownStage = false;
+    // The mouse wheel pinches the field as two fingers do: turned away from the player it zooms in.
+    let wheeled = false;
+    let zoomSeen = 0;
     await waitFor('stage 1 to clear', (s) => s.unlocked >= 2, 2 * kSlowMs, async (s) => {
         if (s.paused) {
             // The goal dialog, and the advice the first stage gives, close on a tap.
@@ -153,6 +198,17 @@ test('a player clears stage 1 with taps and finds stage 2 open after a reload', 
             await sleep(700);
             return;
         }
+        if (!wheeled) {
+            const v = page.viewport();
+            await page.mouse.move(v.width / 2, v.height / 2);
+            await page.mouse.wheel({deltaY: -300});
+            wheeled = true;
+            return;
+        }
+        if (zoomSeen <= 1.05 && s.zoom > 1.05) {
+            await page.mouse.wheel({deltaY: 300}); // and back, for the zaps
+        }
+        zoomSeen = Math.max(zoomSeen, s.zoom);
         const dots = await page.evaluate((kind) => window.verdaniaTest.units(kind), kDotKind);
         if (dots.length > 0) {
             if (!shownStage) {
@@ -165,6 +221,7 @@ test('a player clears stage 1 with taps and finds stage 2 open after a reload', 
         await sleep(150);
     });
     assert.ok(zaps >= 3, `three Dots need a zap each at least (${zaps} taps)`);
+    assert.ok(zoomSeen > 1.05, `three wheel notches zoom the field in (zoom ${zoomSeen})`);
     await sleep(1000);
     await shot('5-stage-1-cleared.png');
     const saves = await page.evaluate(() => window.verdaniaTest.saves());

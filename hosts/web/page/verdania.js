@@ -219,7 +219,6 @@
     // A long press on iOS would otherwise pop the page's magnifier and callout.
     document.addEventListener('gesturestart', function (e) { e.preventDefault(); });
 
-    var firstFrame = null;
     window.Module = {
         canvas: canvas,
         verdaniaAudio: audio,
@@ -256,6 +255,15 @@
             SAVE_KEYS.forEach(function (name) { out[name] = store ? store.getItem(name) : null; });
             return out;
         },
-        firstTitleFrame: function () { return firstFrame; }
+        // Whether sound has started (a touch made the audio context), whether it is running, and the
+        // music: playing, paused with the page, or none.
+        audio: function () {
+            var music = audio.music;
+            return {
+                started: !!audio.context,
+                running: !!audio.context && audio.context.state === 'running',
+                music: music ? (music.source ? 'playing' : music.paused ? 'paused' : 'loading') : 'none'
+            };
+        }
     };
 })();
