@@ -8,6 +8,7 @@
 #include "game/app/CUtil.h"
 #include "game/app/VerdaniaApp.h"
 #include "game/data/CSaveData.h"
+#include "game/menus/CSplashScene.h"
 #include "game/play/CArena.h"
 #include "game/play/CMissionScene.h"
 #include "game/world/CUnitBase.h"
@@ -59,20 +60,6 @@ void collectButtons(const eng::Node* node, bool menuEnabled, std::string& out) {
     }
 }
 
-// The play field's zoom while a stage is played (1 unzoomed), 0 on every other screen.
-float missionZoom(const eng::Node* root) {
-    if (root == nullptr) {
-        return 0.0f;
-    }
-    for (const eng::Node* child : root->getChildren()) {
-        if (const auto* mission = dynamic_cast<const Verdania::CMissionScene*>(child);
-            mission != nullptr && mission->mpArena != nullptr) {
-            return mission->mpArena->GetWorldZoom();
-        }
-    }
-    return 0.0f;
-}
-
 } // namespace
 
 extern "C" {
@@ -80,7 +67,8 @@ extern "C" {
 /// {"app": flow state, "unlocked": stages open, "paused": a dialog holds the stage, "frames": frames
 /// drawn, "loading": pictures on their way, "frameMs": the last frame's work, "drawCalls": the last
 /// frame's draw calls, "worldFrames": the measuring mode's world frames, -1 in the game, "caughtUp":
-/// that world has reached its minute, "zoom": the play field's zoom during a stage, else 0}
+/// that world has reached its minute, "splashing": the logos are still showing, "zoom": the play field's
+/// zoom during a stage, else 0}
 EMSCRIPTEN_KEEPALIVE const char* verdania_test_state() {
     eng::Director* director = eng::Director::getInstance();
     const auto* app = dynamic_cast<const Verdania::VerdaniaApp*>(director->getRunningScene());
@@ -90,13 +78,17 @@ EMSCRIPTEN_KEEPALIVE const char* verdania_test_state() {
     std::snprintf(
         buffer, sizeof buffer,
         "{\"app\":%d,\"unlocked\":%d,\"paused\":%s,\"frames\":%llu,\"loading\":%d,\"frameMs\":%.3f,"
-        "\"drawCalls\":%d,\"worldFrames\":%ld,\"caughtUp\":%s,\"zoom\":%.3f}",
+        "\"drawCalls\":%d,\"worldFrames\":%ld,\"caughtUp\":%s,\"splashing\":%s,\"zoom\":%.3f}",
         app != nullptr ? app->GetAppState() : 0, Verdania::CSaveData::GetUnLockedStages(),
         app != nullptr && app->GetAppState() >= 5 && Verdania::getMyUtil()->mbPaused ? "true" : "false",
         static_cast<unsigned long long>(director->getTotalFrames()),
         host != nullptr ? host->sink()->picturesLoading() : 0, host != nullptr ? host->lastFrameMs() : 0.0,
         host != nullptr ? host->sink()->drawCalls() : 0, bench != nullptr ? bench->worldFrames() : -1L,
-        bench != nullptr && bench->caughtUp() ? "true" : "false", missionZoom(app));
+        bench != nullptr && bench->caughtUp() ? "true" : "false",
+        app != nullptr && app->mpSplash != nullptr && !app->mpSplash->StepSplash() ? "true" : "false",
+        app != nullptr && app->mpMission != nullptr && app->mpMission->mpArena != nullptr
+            ? app->mpMission->mpArena->GetWorldZoom()
+            : 0.0f);
     g_answer = buffer;
     return g_answer.c_str();
 }

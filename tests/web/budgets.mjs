@@ -36,8 +36,9 @@ async function newPage() {
 }
 const state = (page) => page.evaluate(() => (window.verdaniaTest.ready() ? window.verdaniaTest.state() : null));
 
-// 1. Load: the first frame the game draws, and the title once its pictures have arrived (a tap skips
-//    each splash logo, as a player may).
+// 1. Load: the first frame the game draws, the game's own splash (three logos counted in game frames;
+//    a tap cuts each short once it has shown 15, as a player may), and the title once its pictures
+//    have arrived. The page's own wait is what comes before the first frame and after the splash.
 {
     const page = await newPage();
     const fetched = new Set();
@@ -45,12 +46,17 @@ const state = (page) => page.evaluate(() => (window.verdaniaTest.ready() ? windo
     const start = Date.now();
     await page.goto(images ? `${address}?${images}` : address, {waitUntil: 'load'});
     let firstFrame = null;
+    let splashStart = null;
+    let splashEnd = null;
     let title = null;
     for (;;) {
         const s = await state(page);
-        if (s && s.frames > 0 && firstFrame === null) firstFrame = Date.now() - start;
+        const now = Date.now() - start;
+        if (s && s.frames > 0 && firstFrame === null) firstFrame = now;
+        if (s && s.splashing && splashStart === null) splashStart = {ms: now, frames: s.frames};
+        if (s && splashStart && !s.splashing && splashEnd === null) splashEnd = {ms: now, frames: s.frames};
         if (s && s.app >= 6 && s.loading === 0) {
-            title = Date.now() - start;
+            title = now;
             break;
         }
         if (s && s.app >= 2) await page.touchscreen.tap(422, 195);
@@ -69,8 +75,14 @@ const state = (page) => page.evaluate(() => (window.verdaniaTest.ready() ? windo
         }
     }
     const mb = (n) => (n / 1e6).toFixed(1);
+    const splashFrames = splashEnd.frames - splashStart.frames;
+    const splashMs = splashEnd.ms - splashStart.ms;
     console.log(`first frame drawn: ${firstFrame} ms after the page was asked for`);
-    console.log(`title shown (splash skipped by taps, pictures arrived): ${title} ms`);
+    console.log(`splash: ${splashFrames} frames in ${splashMs} ms (${(splashFrames / (splashMs / 1000)).toFixed(1)} ` +
+                `frames a second; ${Math.round((splashFrames * 1000) / 60)} ms at the game's 60)`);
+    console.log(`splash over -> title with its pictures: ${title - splashEnd.ms} ms`);
+    console.log(`title shown: ${title} ms after the page was asked for; the page's own wait (first frame + ` +
+                `after the splash): ${firstFrame + title - splashEnd.ms} ms`);
     console.log(`downloaded before the title: ${fetched.size} files, ${mb(raw)} MB, ${mb(gzipped)} MB gzip-compressed`);
     await page.close();
 }

@@ -5,6 +5,15 @@ mergeInto(LibraryManager.library, {
     browserLoadPicture: function(texture, path) {
         var url = UTF8ToString(path).replace(/^\/+/, '');
         VerdaniaPictures.states[texture] = {state: 0, width: 0, height: 0};
+        // The page's sound preloads wait while pictures are on their way (verdania.js).
+        Module.verdaniaPictures = Module.verdaniaPictures || {pending: 0, lastChange: 0};
+        var traffic = Module.verdaniaPictures;
+        var settle = function() {
+            traffic.pending -= 1;
+            traffic.lastChange = performance.now();
+        };
+        traffic.pending += 1;
+        traffic.lastChange = performance.now();
         fetch(encodeURI(url))
             .then(function(response) {
                 if (!response.ok) throw new Error(url + ': ' + response.status);
@@ -31,7 +40,8 @@ mergeInto(LibraryManager.library, {
             .catch(function(error) {
                 console.warn('picture not shown: ' + error);
                 VerdaniaPictures.states[texture] = {state: 2, width: 0, height: 0};
-            });
+            })
+            .then(settle);
     },
     browserPictureState__deps: ['$VerdaniaPictures'],
     browserPictureState: function(texture, width, height) {

@@ -63,6 +63,8 @@
         context: null,
         buffers: {},     // url -> AudioBuffer, or a Promise while decoding
         wanted: [],      // urls preloaded before sound could start
+        queued: [],      // urls to preload once the pictures on their way have arrived
+        draining: null,  // the timer that waits for them
         effects: {},     // id -> {source, gain}
         effectsBus: null,
         musicBus: null,
@@ -86,7 +88,7 @@
             this.musicBus.gain.value = this.volumes.music;
             this.effectsBus.connect(this.context.destination);
             this.musicBus.connect(this.context.destination);
-            this.wanted.forEach(this.load, this);
+            this.wanted.forEach(this.later, this);
             this.wanted = [];
             if (this.music && !this.music.source && !this.music.paused) this.startMusic(0);
         },
@@ -117,8 +119,28 @@
         },
         preload: function (path) {
             var url = this.url(path);
-            if (this.context) this.load(url);
+            if (this.context) this.later(url);
             else if (this.wanted.indexOf(url) < 0) this.wanted.push(url);
+        },
+        // The game preloads every sound as it starts, just before the title asks for its pictures:
+        // fetched and decoded at once, they would hold the title back. A preload waits until no
+        // picture has been on its way for kQuietMs; a sound played before then loads at once.
+        kQuietMs: 300,
+        later: function (url) {
+            if (this.queued.indexOf(url) < 0) this.queued.push(url);
+            if (!this.draining) this.drain();
+        },
+        drain: function () {
+            var pictures = Module.verdaniaPictures || {pending: 0, lastChange: 0};
+            var wait = pictures.lastChange + this.kQuietMs - performance.now();
+            if (pictures.pending > 0 || wait > 0) {
+                this.draining = setTimeout(this.drain.bind(this), Math.max(wait, 50));
+                return;
+            }
+            this.draining = null;
+            var queued = this.queued;
+            this.queued = [];
+            queued.forEach(this.load, this);
         },
         playEffect: function (id, path, loop, pitch, pan, gain) {
             var buffer = this.context && this.buffers[this.url(path)];
