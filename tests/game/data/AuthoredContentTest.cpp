@@ -148,7 +148,7 @@ std::vector<StageGoal> StageGoals() {
     set(37, 25210, {111}, {});
     set(38, 28810, {112}, {});
     set(40, 25210, {100}, {});
-    set(41, 0, {}, {42});
+    set(41, 0, {}, {40});
     set(43, 370, {112, 111, 102}, {});
     set(44, 18010, {110}, {});
     set(45, 36010, {102, 110}, {41});
@@ -255,7 +255,7 @@ TEST_F(AuthoredContent, DecayFeedsTheFamilyChangesTheStagesTeach) {
         const char* why;
     };
     const Drop drops[] = {
-        {30, 33, false, 2, "one culled Shrub turns a Shrub seed into an Orchard seed"},
+        {30, 33, false, 1, "two culled Shrubs make an Orchard seed, one an Oozy egg"},
         {0, 3, true, 2, "one culled Dot turns a Dot egg into an Ellyps egg or a Shrub seed into a Palm seed"},
         {6, 9, false, 1, "a culled Oozy moves an Oozy egg toward a Headram egg"},
         {38, 41, false, 2, "two Orchards make a Greenroof seed"},

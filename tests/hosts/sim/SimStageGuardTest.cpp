@@ -18,7 +18,7 @@ TEST(SimStageGuard, AuthoredStagesNeedThePlayerAndThePlayerCanClearThem) {
         int minutes;
     } cases[] = {
         {1, 1, 0, 1},     // the zap tutorial: three Dots culled
-        {21, 3, 3000, 6}, // breeding ten Dots from three eggs with two Ellypses hunting them
+        {21, 3, 3000, 6}, // breeding ten Dots from eight eggs with two Ellypses hunting them
     };
     for (const auto& c : cases) {
         const std::string args =
