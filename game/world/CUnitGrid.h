@@ -1,5 +1,6 @@
-// A uniform grid over unit positions for the world's nearest-unit searches: filled once per tick from the
-// lists a search would walk, it answers with exactly the unit the full walk would pick.
+// A uniform grid over the members of one unit list, for the world's target searches: built from the list
+// once per tick, kept current as members move, it answers with exactly the unit a walk of the list in
+// order would pick.
 #pragma once
 
 #include "game/world/CUnitBase.h"
@@ -15,32 +16,58 @@ class CUnitGrid {
 public:
     /// Empties the grid.
     void Clear();
-    /// Adds u at its position now, after every unit added before it (the earlier wins a tie). A unit
-    /// at a position that is not finite is left out: no distance to it is ever below a limit.
-    void Add(CUnitBase* u);
-    /// Sorts the units added into cells; call after the last Add and before Nearest.
-    void Build();
-    /// Units added (and kept).
-    int GetCount() const { return static_cast<int>(mvAdded.size()); }
+    /// Fills the grid with `units` at their positions now; a unit's rank is its index (the earlier wins
+    /// a tie).
+    void Build(const std::vector<CUnitBase*>& units);
+    /// Adds u as the next rank. Its position is read afresh at every search until Refresh bins it, so
+    /// a unit placed after it joined its list is still found where it stands.
+    void Append(CUnitBase* u);
+    /// Re-reads the position of the unit of `rank` (0 <= rank < GetCount()) after it may have moved.
+    void Refresh(int rank);
+    /// Units held.
+    int GetCount() const { return static_cast<int>(mvEntries.size()); }
+    /// The unit of `rank`.
+    CUnitBase* Get(int rank) const { return mvEntries[static_cast<size_t>(rank)].mpUnit; }
 
     /// The unit whose squared distance from (x, y) (its position minus (x, y), squared and summed in
-    /// float) is below `limit` and least, the one added first on equal distance, among those
-    /// `accept(unit)` takes; nullptr when there is none. `outD2` (if given) gets the distance, or
-    /// `limit` when there is none.
+    /// float) is below `limit` and least, the one of lowest rank on equal distance, among those
+    /// `accept(unit, d2)` takes; nullptr when there is none. `outD2` (if given) gets the distance, or
+    /// `limit` when there is none. `accept` must not change any unit.
     template <class Accept>
     CUnitBase* Nearest(float x, float y, float limit, Accept&& accept, float* outD2 = nullptr) const;
+    /// Every unit whose squared distance from (x, y) is at most `reachSq` (and perhaps some a little
+    /// further), in rank order; `out` is replaced.
+    void Near(float x, float y, float reachSq, std::vector<CUnitBase*>& out) const;
+
+    /// What Nearest answers, found by walking `units` in order (the grid's yardstick, and the search
+    /// of a list that has no grid).
+    template <class Accept>
+    static CUnitBase* WalkNearest(const std::vector<CUnitBase*>& units, float x, float y, float limit,
+                                  Accept&& accept, float* outD2 = nullptr);
 
 private:
+    static constexpr int kLoose = -1;
+    // About 40 bytes; entries stay in rank order, each cell a chain through them.
     struct Entry {
         float mfX;
         float mfY;
-        int miRank;
+        int miCell; // kLoose: not in a cell, position read from the unit at each search
+        int miNext;
+        int miPrev;
         CUnitBase* mpUnit;
     };
-    std::vector<Entry> mvAdded;
-    // The entries by cell, each cell in the order added; cell c holds mvCells[mvStart[c]..mvStart[c+1]).
-    std::vector<Entry> mvCells;
-    std::vector<int> mvStart;
+    int CellOf(float x, float y) const;
+    void Link(int rank, int cell);
+    void Unlink(int rank);
+    // Calls offer(rank, x, y) for every unit of ring `from` and beyond, ring by ring, while
+    // more(ringReachSq) holds for the squared distance every unit not yet offered is known to exceed.
+    template <class Offer, class More> void Visit(float x, float y, Offer&& offer, More&& more) const;
+    void CheckNear(float x, float y, float reachSq, const std::vector<CUnitBase*>& got) const;
+    static void ReportMismatch(const char* search, float x, float y);
+
+    std::vector<Entry> mvEntries;
+    // Head of each cell's chain, then of the loose chain; -1 for an empty chain.
+    std::vector<int> mvHeads;
     float mfMinX = 0.0f;
     float mfMinY = 0.0f;
     float mfCell = 1.0f;
@@ -48,58 +75,112 @@ private:
     int miH = 0;
 };
 
+#if !defined(NDEBUG) || defined(VERDANIA_CHECK_UNIT_GRID)
+// Test builds check every search against the walk it replaces.
+inline constexpr bool kCheckUnitGrid = true;
+#else
+inline constexpr bool kCheckUnitGrid = false;
+#endif
+
+template <class Offer, class More> void CUnitGrid::Visit(float x, float y, Offer&& offer, More&& more) const {
+    const size_t loose = mvHeads.empty() ? 0 : mvHeads.size() - 1;
+    if (!mvHeads.empty()) {
+        for (int i = mvHeads[loose]; i >= 0; i = mvEntries[static_cast<size_t>(i)].miNext) {
+            const CUnitBase* u = mvEntries[static_cast<size_t>(i)].mpUnit;
+            offer(i, u->mfX, u->mfY);
+        }
+    }
+    if (miW <= 0 || !std::isfinite(x) || !std::isfinite(y)) {
+        return;
+    }
+    // The query's cell, possibly outside the grid; doubles keep far-off points from overflowing.
+    const double fx = std::floor((static_cast<double>(x) - mfMinX) / mfCell);
+    const double fy = std::floor((static_cast<double>(y) - mfMinY) / mfCell);
+    const int qx = static_cast<int>(std::fmax(-1e6, std::fmin(1e6, fx)));
+    const int qy = static_cast<int>(std::fmax(-1e6, std::fmin(1e6, fy)));
+    // Rings nearer the query than the grid's nearest cell hold nothing.
+    const int first = std::max({0, qx - (miW - 1), -qx, qy - (miH - 1), -qy});
+    for (int r = first;; ++r) {
+        const int x0 = qx - r;
+        const int x1 = qx + r;
+        const int y0 = qy - r;
+        const int y1 = qy + r;
+        for (int cy = std::max(y0, 0); cy <= std::min(y1, miH - 1); ++cy) {
+            const bool edgeRow = cy == y0 || cy == y1;
+            for (int cx = std::max(x0, 0); cx <= std::min(x1, miW - 1); ++cx) {
+                if (!edgeRow && cx != x0 && cx != x1) {
+                    cx = x1 - 1; // the inside of the ring was searched before
+                    continue;
+                }
+                for (int i = mvHeads[static_cast<size_t>(cy * miW + cx)]; i >= 0;) {
+                    const Entry& e = mvEntries[static_cast<size_t>(i)];
+                    offer(i, e.mfX, e.mfY);
+                    i = e.miNext;
+                }
+            }
+        }
+        if (x0 <= 0 && y0 <= 0 && x1 >= miW - 1 && y1 >= miH - 1) {
+            break;
+        }
+        // Every unit not yet seen lies at least r whole cells away along one axis.
+        const double reach = static_cast<double>(r) * mfCell;
+        if (!more(reach * reach)) {
+            break;
+        }
+    }
+}
+
 template <class Accept>
 CUnitBase* CUnitGrid::Nearest(float x, float y, float limit, Accept&& accept, float* outD2) const {
     float best = limit;
     int bestRank = std::numeric_limits<int>::max();
     CUnitBase* found = nullptr;
-    auto offer = [&](const Entry& e) {
-        const float dx = e.mfX - x;
-        const float dy = e.mfY - y;
+    auto offer = [&](int rank, float ux, float uy) {
+        const float dx = ux - x;
+        const float dy = uy - y;
         const float d2 = dx * dx + dy * dy;
-        if ((d2 < best || (found != nullptr && d2 == best && e.miRank < bestRank)) && accept(e.mpUnit)) {
-            best = d2;
-            bestRank = e.miRank;
-            found = e.mpUnit;
+        if (d2 < best || (found != nullptr && d2 == best && rank < bestRank)) {
+            CUnitBase* u = mvEntries[static_cast<size_t>(rank)].mpUnit;
+            if (accept(static_cast<const CUnitBase*>(u), d2)) {
+                best = d2;
+                bestRank = rank;
+                found = u;
+            }
         }
     };
-    if (miW > 0 && std::isfinite(x) && std::isfinite(y)) {
-        // The query's cell, possibly outside the grid; doubles keep far-off points from overflowing.
-        const double fx = std::floor((static_cast<double>(x) - mfMinX) / mfCell);
-        const double fy = std::floor((static_cast<double>(y) - mfMinY) / mfCell);
-        const int qx = static_cast<int>(std::fmax(-1e6, std::fmin(1e6, fx)));
-        const int qy = static_cast<int>(std::fmax(-1e6, std::fmin(1e6, fy)));
-        // Rings nearer the query than the grid's nearest cell hold nothing.
-        const int first = std::max({0, qx - (miW - 1), -qx, qy - (miH - 1), -qy});
-        for (int r = first;; ++r) {
-            const int x0 = qx - r;
-            const int x1 = qx + r;
-            const int y0 = qy - r;
-            const int y1 = qy + r;
-            for (int cy = std::max(y0, 0); cy <= std::min(y1, miH - 1); ++cy) {
-                const bool edgeRow = cy == y0 || cy == y1;
-                for (int cx = std::max(x0, 0); cx <= std::min(x1, miW - 1); ++cx) {
-                    if (!edgeRow && cx != x0 && cx != x1) {
-                        cx = x1 - 1; // the inside of the ring was searched before
-                        continue;
-                    }
-                    const int c = cy * miW + cx;
-                    for (int i = mvStart[static_cast<size_t>(c)]; i < mvStart[static_cast<size_t>(c) + 1];
-                         ++i) {
-                        offer(mvCells[static_cast<size_t>(i)]);
-                    }
-                }
-            }
-            if (x0 <= 0 && y0 <= 0 && x1 >= miW - 1 && y1 >= miH - 1) {
-                break;
-            }
-            // Every unit not yet seen lies at least r cells away along one axis; the margin covers the
-            // rounding of the float distances compared above.
-            const double reach = static_cast<double>(r) * mfCell;
-            const double reach2 = reach * reach;
-            if (reach2 > static_cast<double>(best) * 1.0001 + 1.0) {
-                break;
-            }
+    // The margin covers the rounding of the float distances compared above.
+    Visit(x, y, offer,
+          [&best](double ringReachSq) { return ringReachSq <= static_cast<double>(best) * 1.0001 + 1.0; });
+    if constexpr (kCheckUnitGrid) {
+        std::vector<CUnitBase*> units;
+        units.reserve(mvEntries.size());
+        for (const Entry& e : mvEntries) {
+            units.push_back(e.mpUnit);
+        }
+        float walkD2 = 0.0f;
+        if (WalkNearest(units, x, y, limit, accept, &walkD2) != found ||
+            (found != nullptr && walkD2 != best)) {
+            ReportMismatch("nearest", x, y);
+        }
+    }
+    if (outD2 != nullptr) {
+        *outD2 = best;
+    }
+    return found;
+}
+
+template <class Accept>
+CUnitBase* CUnitGrid::WalkNearest(const std::vector<CUnitBase*>& units, float x, float y, float limit,
+                                  Accept&& accept, float* outD2) {
+    float best = limit;
+    CUnitBase* found = nullptr;
+    for (CUnitBase* u : units) {
+        const float dx = u->mfX - x;
+        const float dy = u->mfY - y;
+        const float d2 = dx * dx + dy * dy;
+        if (d2 < best && accept(static_cast<const CUnitBase*>(u), d2)) {
+            best = d2;
+            found = u;
         }
     }
     if (outD2 != nullptr) {

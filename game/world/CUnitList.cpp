@@ -13,6 +13,8 @@
 namespace Verdania {
 
 int CUnitList::ZapCount = 0;
+int CUnitList::siSearchStep = 0;
+bool CUnitList::sbSearchStep = false;
 
 namespace {
 
@@ -70,12 +72,16 @@ void CUnitList::Add(CUnitBase* u) {
         return;
     }
     mvUnits.push_back(u);
+    if (CUnitGrid* grid = BuiltGrid()) {
+        grid->Append(u);
+    }
 }
 
 void CUnitList::Remove(CUnitBase* /*u*/) {}
 
 void CUnitList::Destroy() {
     mvUnits.clear();
+    DropGrid();
 }
 
 int CUnitList::CountKindOne(int k) const {
@@ -143,6 +149,10 @@ void CUnitList::Update(float dt) {
             member->miDamaged = 0;
         }
         member->Update(dt);
+        // A unit moves in its own step: the grid (if a search has built it) follows it there.
+        if (CUnitGrid* grid = BuiltGrid()) {
+            grid->Refresh(static_cast<int>(i));
+        }
     }
 }
 
@@ -189,11 +199,59 @@ bool CUnitList::Erase(const CUnitBase* u) {
         return false;
     }
     mvUnits.erase(it);
+    DropGrid();
     return true;
 }
 
 void CUnitList::EraseLeaving() {
     std::erase_if(mvUnits, [](const CUnitBase* u) { return u->mbLeaving; });
+    DropGrid();
+}
+
+void CUnitList::Near(float x, float y, float reachSq, std::vector<CUnitBase*>& out) {
+    if (const CUnitGrid* grid = Grid()) {
+        grid->Near(x, y, reachSq, out);
+        return;
+    }
+    out.clear();
+    for (CUnitBase* member : mvUnits) {
+        const float dx = member->mfX - x;
+        const float dy = member->mfY - y;
+        if (dx * dx + dy * dy <= reachSq) {
+            out.push_back(member);
+        }
+    }
+}
+
+void CUnitList::Moved(CUnitBase* u) {
+    CUnitGrid* grid = BuiltGrid();
+    if (grid == nullptr) {
+        return;
+    }
+    const auto it = std::find(mvUnits.begin(), mvUnits.end(), u);
+    if (it != mvUnits.end()) {
+        grid->Refresh(static_cast<int>(it - mvUnits.begin()));
+    }
+}
+
+void CUnitList::BeginSearchStep() {
+    ++siSearchStep;
+    sbSearchStep = true;
+}
+
+void CUnitList::EndSearchStep() {
+    sbSearchStep = false;
+}
+
+const CUnitGrid* CUnitList::Grid() {
+    if (!sbSearchStep) {
+        return nullptr;
+    }
+    if (miGridStep != siSearchStep) {
+        mGrid.Build(mvUnits);
+        miGridStep = siSearchStep;
+    }
+    return &mGrid;
 }
 
 void CUnitList::CompactStorage() {

@@ -1,12 +1,13 @@
 // The plain list the world keeps units in, one per kind group: non-owning pointers in insertion order.
 #pragma once
 
+#include "game/world/CUnitGrid.h"
+
 #include <cstddef>
 #include <vector>
 
 namespace Verdania {
 
-class CUnitBase;
 class CSelectReticule;
 class CGodZap;
 
@@ -66,11 +67,44 @@ public:
     std::vector<CUnitBase*>::const_iterator begin() const { return mvUnits.begin(); }
     std::vector<CUnitBase*>::const_iterator end() const { return mvUnits.end(); }
 
+    /// The member nearest (x, y) with a squared distance below `limit` that `accept(member, d2)` takes,
+    /// the earliest on equal distance: what a walk of the list in order keeping only strictly nearer
+    /// members picks. Inside a world step a grid answers, built at the step's first search of this
+    /// list; outside one, the walk itself. `outD2` (if given) gets the distance, or `limit`.
+    template <class Accept>
+    CUnitBase* Nearest(float x, float y, float limit, Accept&& accept, float* outD2 = nullptr) {
+        if (const CUnitGrid* grid = Grid()) {
+            return grid->Nearest(x, y, limit, accept, outD2);
+        }
+        return CUnitGrid::WalkNearest(mvUnits, x, y, limit, accept, outD2);
+    }
+    /// Every member whose squared distance from (x, y) is at most `reachSq` (perhaps some a little
+    /// further), in list order, into `out` (replaced). A caller tests each one as its walk would.
+    void Near(float x, float y, float reachSq, std::vector<CUnitBase*>& out);
+    /// Tells the list's grid that member u was moved by another unit's step (a unit moved by its own
+    /// Update needs no word: the list's Update sees to it).
+    void Moved(CUnitBase* u);
+    /// Opens a world step's searches: from here to EndSearchStep each list answers through a grid
+    /// filled from its members at its first search and kept current as they move.
+    static void BeginSearchStep();
+    /// Closes the step's searches: the lists walk their members again until the next step.
+    static void EndSearchStep();
+
     /// Zaps still waiting for a hit test; never below 0. Zeroed when the shared state is initialised.
     static int ZapCount;
 
 private:
+    /// The grid of this step, built if this is its first search; nullptr outside a step.
+    const CUnitGrid* Grid();
+    /// The grid if a search has built it in this step, else nullptr.
+    CUnitGrid* BuiltGrid() { return sbSearchStep && miGridStep == siSearchStep ? &mGrid : nullptr; }
+    void DropGrid() { miGridStep = -1; }
+
     std::vector<CUnitBase*> mvUnits;
+    CUnitGrid mGrid;
+    int miGridStep = -1;
+    static int siSearchStep;
+    static bool sbSearchStep;
 };
 
 } // namespace Verdania

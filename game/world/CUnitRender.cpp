@@ -182,15 +182,6 @@ void CUnitRender::CreateEntities() {
     }
 }
 
-namespace {
-CUnitGrid gNutrientTargets;
-bool gNutrientTargetsValid = false;
-} // namespace
-
-const CUnitGrid* CUnitRender::GetNutrientTargets() {
-    return gNutrientTargetsValid ? &gNutrientTargets : nullptr;
-}
-
 void CUnitRender::ListUpdates(float ticks) {
     CUtil* u = getMyUtil();
     CUnitList* order[] = {u->mpEffectList,     u->mpTamaList,   u->mpSeedList,     u->mpEggList,
@@ -198,34 +189,14 @@ void CUnitRender::ListUpdates(float ticks) {
                           u->mpKonohanaList,   u->mpNGKList,    u->mpNawateList,   u->mpKoboreguchiList,
                           u->mpTenList,        u->mpTenRedList, u->mpThirteenList, u->mpGamouList,
                           u->mpTamatukuriList, u->mpZusiList,   u->mpEnemyList};
+    // Every target search in the step goes through its list's grid, filled at the list's first search.
+    CUnitList::BeginSearchStep();
     for (CUnitList* list : order) {
-        if (list == nullptr) {
-            continue;
+        if (list != nullptr) {
+            list->Update(ticks);
         }
-        // Seeds and eggs have taken their step and no nutrient moves one: one grid serves every
-        // nutrient's search in this tick.
-        const bool nutrients = list == u->mpYoubunList && list->GetCount() > 0;
-        if (nutrients) {
-            gNutrientTargets.Clear();
-            if (u->mpSeedList != nullptr) {
-                for (CUnitBase* seed : *u->mpSeedList) {
-                    gNutrientTargets.Add(seed);
-                }
-            }
-            if (u->mpEggList != nullptr) {
-                for (CUnitBase* egg : *u->mpEggList) {
-                    // Rawberry eggs take no food.
-                    if (egg->miKindTwo != 35) {
-                        gNutrientTargets.Add(egg);
-                    }
-                }
-            }
-            gNutrientTargets.Build();
-            gNutrientTargetsValid = true;
-        }
-        list->Update(ticks);
-        gNutrientTargetsValid = false;
     }
+    CUnitList::EndSearchStep();
 }
 
 void CUnitRender::CleanOFFList() {

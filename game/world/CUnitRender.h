@@ -5,7 +5,6 @@
 
 #include "engine/scene/Layer.h"
 #include "game/data/CLoadStage.h"
-#include "game/world/CUnitGrid.h"
 
 namespace Verdania {
 
@@ -55,11 +54,6 @@ public:
     void CheckAllGodZaps();
     /// Deals the zaps' damage with their sparks and sounds, then deletes every zap.
     void ApplyGodZaps();
-
-    /// The seeds and eggs a nutrient may drift to, in the order its full search meets them (seeds, then
-    /// eggs that take food); filled as the nutrients' turn in the step begins, while nothing else moves
-    /// them. nullptr outside that turn, when a nutrient searches the lists themselves.
-    static const CUnitGrid* GetNutrientTargets();
 
     /// The stage reader, a child of this layer.
     CLoadStage* mpLoadStage = nullptr;

@@ -9,6 +9,7 @@
 #include "game/world/CUnitList.h"
 
 #include <cmath>
+#include <vector>
 
 namespace Verdania {
 
@@ -93,12 +94,15 @@ void CUnitKoboreguchi::Melt() {
     const float radius = mfScale * 20.0f + mfScale * static_cast<float>(row.miReach);
     const float radiusSq = radius * radius;
     bool sounded = false;
+    std::vector<CUnitBase*> near;
     for (int kind : mvTekiKinds) {
         CUnitList* list = ListOfKind(kind);
         if (list == nullptr) {
             continue;
         }
-        for (CUnitBase* u : *list) {
+        // Only the pulled unit moves, so the units in reach are those in reach when the melt began.
+        list->Near(mfX, mfY, radiusSq, near);
+        for (CUnitBase* u : near) {
             // A unit that left play earlier in this tick is no longer there to be melted.
             if (u->miAlive == 0) {
                 continue;
@@ -112,6 +116,7 @@ void CUnitKoboreguchi::Melt() {
             if (d > 0.0f) {
                 u->mfX += (mfX - u->mfX) / d * kMeltPull;
                 u->mfY += (mfY - u->mfY) / d * kMeltPull;
+                list->Moved(u);
             }
             Hurt(u, static_cast<float>(row.miPowerGround));
             if (!sounded) {

@@ -316,16 +316,8 @@ void CUnitTen::FriendScan_SameType(CUnitBase*, float* outDistSq) {
     float best = kScanLimitSq;
     CUnitBase* nearest = nullptr;
     if (CUnitList* list = ListOfKind(miKindOne)) {
-        for (CUnitBase* u : *list) {
-            if (u == this) {
-                continue;
-            }
-            const float d = DistSq(this, u);
-            if (d < best) {
-                best = d;
-                nearest = u;
-            }
-        }
+        nearest = list->Nearest(
+            mfX, mfY, kScanLimitSq, [this](const CUnitBase* u, float) { return u != this; }, &best);
     }
     if (nearest != nullptr && mrFamily.mbMarksNeighbour) {
         nearest->mpFriendTarget = this;
@@ -346,13 +338,11 @@ void CUnitTen::FoodScan_Type1() {
         if (list == nullptr) {
             continue;
         }
-        // Units that left play earlier in this tick may be picked; FoodTargetExists treats them as absent.
-        for (CUnitBase* u : *list) {
-            const float d = DistSq(this, u);
-            if (d < limit) {
-                mpFoodTarget = u;
-                limit = d;
-            }
+        // Strictly nearer than the lists before: the earlier list wins a tie. Units that left play
+        // earlier in this tick may be picked; FoodTargetExists treats them as absent.
+        if (CUnitBase* u = list->Nearest(
+                mfX, mfY, limit, [](const CUnitBase*, float) { return true; }, &limit)) {
+            mpFoodTarget = u;
         }
     }
 }
@@ -364,23 +354,15 @@ void CUnitTen::TekiScan_Type1() {
         return;
     }
     const CharParaRecord& row = Row();
-    float limit = kScanLimitSq;
-    for (CUnitBase* u : *enemies) {
+    mpTekiTarget = enemies->Nearest(mfX, mfY, kScanLimitSq, [&row](const CUnitBase* u, float) {
         if (u->miKindOne < 100 || u->miKindOne > 119) {
-            continue;
+            return false;
         }
         // Height exactly -5 is neither on the ground nor flying: such a machine is never a target.
         const bool ground = row.miPowerGround != 0 && u->mfZ > -5.0f;
         const bool air = row.miPowerAir != 0 && u->mfZ < -5.0f;
-        if (!ground && !air) {
-            continue;
-        }
-        const float d = DistSq(this, u);
-        if (d < limit) {
-            mpTekiTarget = u;
-            limit = d;
-        }
-    }
+        return ground || air;
+    });
 }
 
 void CUnitTen::Die() {

@@ -84,16 +84,10 @@ void CUnitTeki::FriendScan_SameTekiType(int kind, CUnitBase* /*ignored*/, float*
     float best = kNoneD2;
     CUnitBase* nearest = nullptr;
     if (CUnitList* list = ListOf(miKindOne)) {
-        for (CUnitBase* other : *list) {
-            if (other == this || other->miKindOne != kind) {
-                continue;
-            }
-            const float d2 = Distance2To(other);
-            if (d2 < best) {
-                best = d2;
-                nearest = other;
-            }
-        }
+        nearest = list->Nearest(
+            mfX, mfY, kNoneD2,
+            [this, kind](const CUnitBase* other, float) { return other != this && other->miKindOne == kind; },
+            &best);
     }
     if (nearest != nullptr) {
         nearest->mpFriendTarget = this;
@@ -120,13 +114,10 @@ float CUnitTeki::ScanVictims(const VictimScan& rule) {
         if (list == nullptr) {
             continue;
         }
-        for (CUnitBase* unit : *list) {
-            const float d2 = Distance2To(unit);
-            // Strictly nearer than the best so far: the first found wins a tie.
-            if (d2 > rule.mfMinD2 && d2 < best) {
-                best = d2;
-                mpFoodTarget = unit;
-            }
+        // Strictly nearer than the best so far: the first found wins a tie.
+        if (CUnitBase* unit = list->Nearest(
+                mfX, mfY, best, [&rule](const CUnitBase*, float d2) { return d2 > rule.mfMinD2; }, &best)) {
+            mpFoodTarget = unit;
         }
     }
     return mpFoodTarget != nullptr ? best : kNoneD2;

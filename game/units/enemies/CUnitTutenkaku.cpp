@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace Verdania {
 
@@ -121,13 +122,15 @@ void CUnitTutenkaku::Beam(float dt) {
         }
     }
     CUtil* util = getMyUtil();
+    std::vector<CUnitBase*> near;
     for (int kind : mvEatKinds) {
         auto it = util->mKindListMap.find(kind);
         if (it == util->mKindListMap.end() || it->second == nullptr) {
             continue;
         }
         // The beam burns whatever is under it, the victim or not.
-        for (CUnitBase* unit : *it->second) {
+        it->second->Near(mfWanderX, mfWanderY, 400.0f, near);
+        for (CUnitBase* unit : near) {
             const float ux = unit->mfX - mfWanderX;
             const float uy = unit->mfY - mfWanderY;
             if (ux * ux + uy * uy >= 400.0f) {

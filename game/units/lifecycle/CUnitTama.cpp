@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace Verdania {
 
@@ -131,15 +132,19 @@ bool CUnitTama::HasShadow() const { return miKindTwo == 131 || miKindTwo == 132 
 
 void CUnitTama::Explode() { Retire(); }
 
-template <typename Check> void CUnitTama::ForEachPlantAndAnimal(Check check) {
+template <typename Check> void CUnitTama::ForEachPlantAndAnimal(float reach, Check check) {
     CUtil* util = getMyUtil();
+    // The margin keeps every unit the hit's own distance test takes, whatever the rounding.
+    const float reachSq = reach * reach * 1.001f + 1.0f;
+    std::vector<CUnitBase*> near;
     for (int kind : kPlantAndAnimalKinds) {
         auto it = util->mKindListMap.find(kind);
         if (it == util->mKindListMap.end() || it->second == nullptr) {
             continue;
         }
         // Hits only change life: the list does not change while it is walked.
-        for (CUnitBase* unit : *it->second) {
+        it->second->Near(mfX, mfY, reachSq, near);
+        for (CUnitBase* unit : near) {
             check(unit);
         }
     }
@@ -192,7 +197,7 @@ void CUnitTama::UpdateRocket(float dt) {
         return;
     }
     Korvel_SoundManager::PlaySound(4);
-    ForEachPlantAndAnimal([this](CUnitBase* u) { CheckRocketHit(u); });
+    ForEachPlantAndAnimal(64.0f, [this](CUnitBase* u) { CheckRocketHit(u); });
     Flashes(mfX, mfY, 60);
     SmokeClouds(mfX, mfY, 50, 10.0f);
     Explode();
@@ -211,7 +216,7 @@ void CUnitTama::UpdateBomb(float dt) {
         return;
     }
     Korvel_SoundManager::PlaySound(13);
-    ForEachPlantAndAnimal([this](CUnitBase* u) { CheckBombHit(u); });
+    ForEachPlantAndAnimal(100.0f, [this](CUnitBase* u) { CheckBombHit(u); });
     Flashes(mfX, mfY, 100);
     SmokeClouds(mfX, mfY, 100, 20.0f);
     Explode();
@@ -250,7 +255,7 @@ void CUnitTama::UpdateNuclear(float dt) {
         return;
     }
     Korvel_SoundManager::PlaySound(13);
-    ForEachPlantAndAnimal([this](CUnitBase* u) { CheckNuclearHit(u); });
+    ForEachPlantAndAnimal(200.0f, [this](CUnitBase* u) { CheckNuclearHit(u); });
     Flashes(mfX, mfY, 100);
     for (int i = 0; i < 100; ++i) {
         const float r = static_cast<float>(R() % 200);
@@ -280,7 +285,9 @@ void CUnitTama::UpdateSpit(float dt) {
     Korvel_SoundManager::PlaySound(28);
     CUnitList* machines = getMyUtil()->mpEnemyList;
     if (machines != nullptr) {
-        for (CUnitBase* machine : *machines) {
+        std::vector<CUnitBase*> near;
+        machines->Near(mfX, mfY, 50.0f * 50.0f * 1.001f + 1.0f, near);
+        for (CUnitBase* machine : near) {
             if (machine->miKindOne != 102 && machine->miKindOne != 113) {
                 CheckSpitHit(machine);
             }

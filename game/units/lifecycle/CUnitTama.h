@@ -61,7 +61,7 @@ private:
     bool HasShadow() const;
     void Explode();
     // Walks the plant and animal lists in their fixed order.
-    template <typename Check> void ForEachPlantAndAnimal(Check check);
+    template <typename Check> void ForEachPlantAndAnimal(float reach, Check check);
 };
 
 } // namespace Verdania

@@ -4,7 +4,6 @@
 #include "engine/scene/Sprite.h"
 #include "game/app/CUtil.h"
 #include "game/world/CUnitList.h"
-#include "game/world/CUnitRender.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,35 +44,19 @@ CUnitYoubun* CUnitYoubun::CreateYoubun(bool red, float x, float y) {
 }
 
 void CUnitYoubun::SearchTarget() {
-    if (const CUnitGrid* targets = CUnitRender::GetNutrientTargets()) {
-        if (CUnitBase* nearest =
-                targets->Nearest(mfX, mfY, kSearchRangeSq, [](const CUnitBase*) { return true; })) {
-            mpFeedTarget = nearest;
-        }
-        return;
-    }
     CUtil* util = getMyUtil();
     float best = kSearchRangeSq;
-    auto offer = [this, &best](CUnitBase* candidate) {
-        const float dx = candidate->mfX - mfX;
-        const float dy = candidate->mfY - mfY;
-        const float d2 = dx * dx + dy * dy;
-        if (d2 < best) {
-            best = d2;
-            mpFeedTarget = candidate;
-        }
-    };
     if (util->mpSeedList != nullptr) {
-        for (CUnitBase* seed : *util->mpSeedList) {
-            offer(seed);
+        if (CUnitBase* seed = util->mpSeedList->Nearest(
+                mfX, mfY, best, [](const CUnitBase*, float) { return true; }, &best)) {
+            mpFeedTarget = seed;
         }
     }
     if (util->mpEggList != nullptr) {
-        for (CUnitBase* egg : *util->mpEggList) {
-            // Rawberry eggs take no food.
-            if (egg->miKindTwo != 35) {
-                offer(egg);
-            }
+        // Rawberry eggs take no food; an egg as near as the nearest seed loses to it.
+        if (CUnitBase* egg = util->mpEggList->Nearest(
+                mfX, mfY, best, [](const CUnitBase* u, float) { return u->miKindTwo != 35; }, &best)) {
+            mpFeedTarget = egg;
         }
     }
 }

@@ -60,20 +60,10 @@ void CUnitNGK::TekiScan() {
     if (enemies == nullptr) {
         return;
     }
-    float best = kWatchRangeSq;
-    for (CUnitBase* u : *enemies) {
-        // Peepo and U.F.Ahh! fly: fruit on the ground cannot reach them.
-        if (u->miKindOne == 113 || u->miKindOne == 102) {
-            continue;
-        }
-        const float dx = u->mfX - mfX;
-        const float dy = u->mfY - mfY;
-        const float d = dx * dx + dy * dy;
-        if (d < best) {
-            best = d;
-            mpTekiTarget = u;
-        }
-    }
+    // Peepo and U.F.Ahh! fly: fruit on the ground cannot reach them.
+    mpTekiTarget = enemies->Nearest(mfX, mfY, kWatchRangeSq, [](const CUnitBase* u, float) {
+        return u->miKindOne != 113 && u->miKindOne != 102;
+    });
 }
 
 void CUnitNGK::TekiDetecti() {
