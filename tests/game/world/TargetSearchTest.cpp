@@ -22,18 +22,19 @@ protected:
     void Crowd() {
         std::mt19937 random(5);
         auto spot = [&random] { return static_cast<float>(random() % 21 * 10); };
-        // Columns: kind, how many.
-        const std::pair<int, int> crowd[] = {{40, 40}, {41, 8}, {42, 10}, {43, 6}, {44, 4},
-                                             {30, 30}, {31, 6}, {34, 8},  {35, 6}, {33, 4}};
-        for (const auto& [kind, count] : crowd) {
+        // Columns: kind, species row of its first kind, how many.
+        const int crowd[][3] = {{40, 30, 40}, {41, 34, 8}, {42, 38, 10}, {43, 42, 6}, {44, 46, 4},
+                                {30, 0, 30},  {31, 6, 6},  {34, 22, 8},  {35, 4, 6},  {33, 14, 4}};
+        for (const auto& [kind, row, count] : crowd) {
             for (int i = 0; i < count; ++i) {
-                Creature<CUnitBase>(kind, 0, spot(), spot());
+                Creature<CUnitBase>(kind, row, spot(), spot());
             }
         }
         for (int i = 0; i < 6; ++i) {
             Machine(100, spot(), spot());
             Machine(110, spot(), spot());
             Machine(111, spot(), spot());
+            Machine(102, spot(), spot())->mfZ = -60.0f; // in the air: only the Palms' spores reach it
         }
     }
     CUnitList* List(int kind) { return util().mKindListMap[kind]; }
@@ -52,6 +53,16 @@ const CUnitBase* MarkedBy(const CUnitList* list, const CUnitBase* u) {
     return nullptr;
 }
 
+Outcome CreatureFood(CUnitBase* u) {
+    static_cast<CUnitTen*>(u)->FoodScan_Type1();
+    return {u->mpFoodTarget, 0.0f};
+}
+
+Outcome CreatureMachine(CUnitBase* u) {
+    static_cast<CUnitTen*>(u)->TekiScan_Type1();
+    return {u->mpTekiTarget, 0.0f};
+}
+
 TEST_F(TargetSearch, EverySearchPicksWhatTheWalkOfItsListsPicks) {
     Crowd();
     // Columns: what is searched, the kind of the searching units, the search run on one of them.
@@ -60,37 +71,17 @@ TEST_F(TargetSearch, EverySearchPicksWhatTheWalkOfItsListsPicks) {
         int kind;
         std::function<Outcome(CUnitBase*)> search;
     } cases[] = {
-        {"a Dot's food", 30,
-         [](CUnitBase* u) {
-             static_cast<CUnitTen*>(u)->FoodScan_Type1();
-             return Outcome{u->mpFoodTarget, 0.0f};
-         }},
-        {"a Rex's prey over several lists", 34,
-         [](CUnitBase* u) {
-             static_cast<CUnitTen*>(u)->FoodScan_Type1();
-             return Outcome{u->mpFoodTarget, 0.0f};
-         }},
-        {"a Palm's food", 41,
-         [](CUnitBase* u) {
-             static_cast<CUnitTen*>(u)->FoodScan_Type1();
-             return Outcome{u->mpFoodTarget, 0.0f};
-         }},
+        {"a Dot's food", 30, CreatureFood},
+        {"a Rex's prey over several lists", 34, CreatureFood},
+        {"a Palm's food", 41, CreatureFood},
         {"a Dot's neighbour", 30,
          [this](CUnitBase* u) {
              float d2 = 0.0f;
              static_cast<CUnitTen*>(u)->FriendScan_SameType(nullptr, &d2);
              return Outcome{MarkedBy(List(30), u), d2};
          }},
-        {"a Dot's machine", 30,
-         [](CUnitBase* u) {
-             static_cast<CUnitTen*>(u)->TekiScan_Type1();
-             return Outcome{u->mpTekiTarget, 0.0f};
-         }},
-        {"a Palm's machine", 41,
-         [](CUnitBase* u) {
-             static_cast<CUnitTen*>(u)->TekiScan_Type1();
-             return Outcome{u->mpTekiTarget, 0.0f};
-         }},
+        {"a Rex's machine", 34, CreatureMachine},
+        {"a Palm's machine", 41, CreatureMachine},
         {"a Greenroof's machine", 43,
          [](CUnitBase* u) {
              static_cast<CUnitNGK*>(u)->TekiScan();
