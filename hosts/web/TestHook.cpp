@@ -65,7 +65,8 @@ void collectButtons(const eng::Node* node, bool menuEnabled, std::string& out) {
 extern "C" {
 
 /// {"app": flow state, "unlocked": stages open, "paused": a dialog holds the stage, "frames": frames
-/// drawn, "loading": pictures on their way, "frameMs": the last frame's work, "drawCalls": the last
+/// drawn, "loading": pictures on their way, "frameMs": the last frame's work, "drawnMs":
+/// the same until WebGL finished drawing it (measuring mode only), "drawCalls": the last
 /// frame's draw calls, "worldFrames": the measuring mode's world frames, -1 in the game, "caughtUp":
 /// that world has reached its minute, "splashing": the logos are still showing, "zoom": the play field's
 /// zoom during a stage, else 0}
@@ -78,12 +79,14 @@ EMSCRIPTEN_KEEPALIVE const char* verdania_test_state() {
     std::snprintf(
         buffer, sizeof buffer,
         "{\"app\":%d,\"unlocked\":%d,\"paused\":%s,\"frames\":%llu,\"loading\":%d,\"frameMs\":%.3f,"
+        "\"drawnMs\":%.3f,"
         "\"drawCalls\":%d,\"worldFrames\":%ld,\"caughtUp\":%s,\"splashing\":%s,\"zoom\":%.3f}",
         app != nullptr ? app->GetAppState() : 0, Verdania::CSaveData::GetUnLockedStages(),
         app != nullptr && app->GetAppState() >= 5 && Verdania::getMyUtil()->mbPaused ? "true" : "false",
         static_cast<unsigned long long>(director->getTotalFrames()),
         host != nullptr ? host->sink()->picturesLoading() : 0, host != nullptr ? host->lastFrameMs() : 0.0,
-        host != nullptr ? host->sink()->drawCalls() : 0, bench != nullptr ? bench->worldFrames() : -1L,
+        host != nullptr ? host->lastDrawnMs() : 0.0, host != nullptr ? host->sink()->drawCalls() : 0,
+        bench != nullptr ? bench->worldFrames() : -1L,
         bench != nullptr && bench->caughtUp() ? "true" : "false",
         app != nullptr && app->mpSplash != nullptr && !app->mpSplash->StepSplash() ? "true" : "false",
         app != nullptr && app->mpMission != nullptr && app->mpMission->mpArena != nullptr

@@ -12,6 +12,7 @@
 #include "hosts/web/WebGLRenderSink.h"
 #include "hosts/web/WorldBench.h"
 
+#include <GLES2/gl2.h>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
@@ -176,6 +177,8 @@ void WebHost::run() {
         Verdania::preferStandardImageSet(standard);
         eng::log("verdania: %s pictures for %.2f device pixels per point",
                  standard ? "standard" : "high-resolution", pixelsPerPoint);
+        m_pixelsPerPointCap = standard ? kStandardPixelsPerPoint : kHighPixelsPerPoint;
+        updatePlacement();
         if (!Verdania::applicationDidFinishLaunching()) {
             eng::log("verdania: the game did not launch");
             return;
@@ -213,9 +216,15 @@ void WebHost::frame() {
     updatePlacement();
     if (m_bench) {
         m_bench->frame(*m_sink);
-    } else {
-        eng::Director::getInstance()->mainLoop(dt);
+        m_lastFrameMs = emscripten_get_now() - now;
+        // Measuring: wait for the drawing itself too, so the figure holds the rasteriser's time (a
+        // pixel read back waits for every draw before it; WebGL's finish does not).
+        uint8_t pixel[4];
+        glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        m_lastDrawnMs = emscripten_get_now() - now;
+        return;
     }
+    eng::Director::getInstance()->mainLoop(dt);
     m_lastFrameMs = emscripten_get_now() - now;
 }
 
@@ -226,7 +235,14 @@ void WebHost::updatePlacement() {
     if (cssW <= 0 || cssH <= 0) {
         return;
     }
-    const double ratio = emscripten_get_device_pixel_ratio();
+    double ratio = emscripten_get_device_pixel_ratio();
+    // No more pixels than the pictures hold: past that the drawing buffer only multiplies the pixels
+    // every sprite fills (a software renderer's whole cost), and the page scales it up just as well.
+    const double pixelsPerPoint =
+        std::min(cssW * ratio / kFrameWidth, cssH * ratio / kFrameHeight) * kFrameWidth / kDesignWidth;
+    if (m_pixelsPerPointCap > 0 && pixelsPerPoint > m_pixelsPerPointCap) {
+        ratio *= m_pixelsPerPointCap / pixelsPerPoint;
+    }
     const int w = std::max(1, static_cast<int>(std::lround(cssW * ratio)));
     const int h = std::max(1, static_cast<int>(std::lround(cssH * ratio)));
     if (w != m_canvasWidth || h != m_canvasHeight) {

@@ -30,6 +30,10 @@ public:
     static constexpr float kDesignWidth = 960.0f;
     /// Below this many device pixels per design point the standard image set is used.
     static constexpr float kStandardBelow = 1.5f;
+    /// Pixels per design point the standard and the high-resolution pictures hold; the canvas is
+    /// given no more than the set shown holds.
+    static constexpr float kStandardPixelsPerPoint = 1.0f;
+    static constexpr float kHighPixelsPerPoint = 2.0f;
     /// The page's wheel deltas in pixels that make one wheel step (a notch of a mouse wheel).
     static constexpr double kWheelPixelsPerStep = 100.0;
     /// How early an animation frame may come and still be the game's next frame (timer jitter).
@@ -53,6 +57,8 @@ public:
     WebGLRenderSink* sink() const { return m_sink.get(); }
     /// Milliseconds the last frame's update and drawing took.
     double lastFrameMs() const { return m_lastFrameMs; }
+    /// In the measuring mode, the same until WebGL had finished drawing the frame; else 0.
+    double lastDrawnMs() const { return m_lastDrawnMs; }
     /// The measuring mode's world (index.html?world=STAGE&minutes=M), or null in the game.
     const WorldBench* bench() const { return m_bench.get(); }
 
@@ -91,11 +97,13 @@ private:
     double m_lastTime = 0.0;
     double m_nextFrameAt = 0.0;
     double m_lastFrameMs = 0.0;
+    double m_lastDrawnMs = 0.0;
     int m_canvasWidth = 0;
     int m_canvasHeight = 0;
     double m_cssWidth = 1.0;
     double m_cssHeight = 1.0;
     float m_placementScale = 1.0f;
+    float m_pixelsPerPointCap = 0.0f; // 0 until the picture set is chosen
     float m_placementX = 0.0f;
     float m_placementY = 0.0f;
 };

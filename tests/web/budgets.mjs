@@ -100,6 +100,7 @@ const state = (page) => page.evaluate(() => (window.verdaniaTest.ready() ? windo
     const frames = 300;
     const result = await page.evaluate(async (count) => {
         const work = [];
+        const drawn = [];
         const gaps = [];
         let last = performance.now();
         for (let i = 0; i < count; ++i) {
@@ -107,15 +108,19 @@ const state = (page) => page.evaluate(() => (window.verdaniaTest.ready() ? windo
             const now = performance.now();
             gaps.push(now - last);
             last = now;
-            work.push(window.verdaniaTest.state().frameMs);
+            const s = window.verdaniaTest.state();
+            work.push(s.frameMs);
+            drawn.push(s.drawnMs);
         }
         const median = (xs) => xs.slice().sort((a, b) => a - b)[Math.floor(xs.length / 2)];
         const mean = (xs) => xs.reduce((a, b) => a + b, 0) / xs.length;
-        return {workMedian: median(work), workMean: mean(work), gapMedian: median(gaps), gapMean: mean(gaps),
+        return {workMedian: median(work), workMean: mean(work), drawnMedian: median(drawn), drawnMean: mean(drawn),
+                gapMedian: median(gaps), gapMean: mean(gaps),
                 drawCalls: window.verdaniaTest.state().drawCalls};
     }, frames);
     console.log(`stage 39 at minute 5, ${frames} frames: world step + drawing ${result.workMedian.toFixed(2)} ms ` +
-                `median (${result.workMean.toFixed(2)} mean), frame to frame ${result.gapMedian.toFixed(2)} ms ` +
+                `median (${result.workMean.toFixed(2)} mean), with WebGL's drawing ${result.drawnMedian.toFixed(2)} ms median ` +
+                `(${result.drawnMean.toFixed(2)} mean), frame to frame ${result.gapMedian.toFixed(2)} ms ` +
                 `median (${result.gapMean.toFixed(2)} mean), ${result.drawCalls} draw calls`);
     await page.screenshot({path: path.join(root, 'build/web-test/stage39-minute5.png')});
     await page.close();

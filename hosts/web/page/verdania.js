@@ -65,6 +65,7 @@
         wanted: [],      // urls preloaded before sound could start
         queued: [],      // urls to preload once the pictures on their way have arrived
         draining: null,  // the timer that waits for them
+        queuedAt: 0,     // when the first of them was queued
         effects: {},     // id -> {source, gain}
         effectsBus: null,
         musicBus: null,
@@ -122,17 +123,19 @@
             if (this.context) this.later(url);
             else if (this.wanted.indexOf(url) < 0) this.wanted.push(url);
         },
-        // The game preloads every sound as it starts, just before the title asks for its pictures:
-        // fetched and decoded at once, they would hold the title back. A preload waits until no
-        // picture has been on its way for kQuietMs; a sound played before then loads at once.
-        kQuietMs: 300,
+        // The game preloads every sound as it starts, a few frames before the title asks for its
+        // pictures: fetched and decoded at once, they would hold the title back. Preloads wait until
+        // no picture has been asked for or arrived for kQuietMs, counted from the first preload at the
+        // earliest; a sound played before then loads at once.
+        kQuietMs: 500,
         later: function (url) {
+            if (this.queued.length === 0) this.queuedAt = performance.now();
             if (this.queued.indexOf(url) < 0) this.queued.push(url);
             if (!this.draining) this.drain();
         },
         drain: function () {
             var pictures = Module.verdaniaPictures || {pending: 0, lastChange: 0};
-            var wait = pictures.lastChange + this.kQuietMs - performance.now();
+            var wait = Math.max(pictures.lastChange, this.queuedAt) + this.kQuietMs - performance.now();
             if (pictures.pending > 0 || wait > 0) {
                 this.draining = setTimeout(this.drain.bind(this), Math.max(wait, 50));
                 return;
