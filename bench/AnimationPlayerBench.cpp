@@ -1,7 +1,7 @@
 // Stepping the per-unit animation players of a crowded forest, and the random draws units make each tick.
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SpriteAnimation.h"
-#include "game/app/Korvel_SpriteAnimation_State.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SpriteAnimation.h"
+#include "game/services/Korvel_SpriteAnimation_State.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,9 +4,9 @@
 // machine.
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/platform/FileUtils.h"
-#include "game/app/CUtil.h"
+#include "game/app/CStageRun.h"
 #include "game/data/CSaveData.h"
-#include "game/play/CStageRun.h"
+#include "game/services/CUtil.h"
 #include "game/units/lifecycle/CUnitEffect.h"
 #include "game/units/lifecycle/CUnitEgg.h"
 #include "game/units/lifecycle/CUnitSeed.h"

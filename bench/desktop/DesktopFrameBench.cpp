@@ -13,7 +13,7 @@
 #include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/TextureCache.h"
 #include "engine/ui/FontMetrics.h"
-#include "game/app/CUtil.h"
+#include "game/services/CUtil.h"
 #include "hosts/desktop/FontLibrary.h"
 #include "hosts/desktop/SdlFontMetrics.h"
 #include "hosts/desktop/SdlRenderSink.h"

@@ -6,9 +6,9 @@
 #include "engine/director/Director.h"
 #include "engine/director/View.h"
 #include "engine/platform/FileUtils.h"
-#include "game/app/CUtil.h"
 #include "game/app/VerdaniaApp.h"
 #include "game/data/CSaveData.h"
+#include "game/services/CUtil.h"
 
 namespace Verdania {
 

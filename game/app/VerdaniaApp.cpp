@@ -7,8 +7,6 @@
 #include "engine/scene/Sprite.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "game/app/CSaveNotice.h"
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SoundManager.h"
 #include "game/app/Margin.h"
 #include "game/data/CSaveData.h"
 #include "game/data/CharPara.h"
@@ -19,6 +17,8 @@
 #include "game/menus/CTitleScene.h"
 #include "game/play/CMissionEnd.h"
 #include "game/play/CMissionScene.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SoundManager.h"
 #include "game/world/CUnitCreate.h"
 
 namespace Verdania {

@@ -10,12 +10,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SoundManager.h"
 #include "game/data/CSaveData.h"
 #include "game/data/CharPara.h"
 #include "game/data/UIStringTable.h"
-#include "game/menus/CMenuParts.h"
+#include "game/services/CMenuParts.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SoundManager.h"
 
 namespace Verdania {
 

@@ -3,7 +3,7 @@
 // placeholder. It goes back to the stage select or to the stage it was opened from.
 #pragma once
 
-#include "game/app/Korvel_Scene.h"
+#include "game/services/Korvel_Scene.h"
 
 #include <string>
 

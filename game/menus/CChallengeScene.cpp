@@ -13,14 +13,14 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SoundManager.h"
 #include "game/data/CSaveData.h"
 #include "game/data/UIStringTable.h"
 #include "game/menus/CChallengeScroll.h"
 #include "game/menus/CEndingOverlay.h"
-#include "game/menus/CMenuParts.h"
 #include "game/menus/COpeningOverlay.h"
+#include "game/services/CMenuParts.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SoundManager.h"
 
 namespace Verdania {
 

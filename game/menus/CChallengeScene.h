@@ -3,7 +3,7 @@
 // describes whatever is highlighted. Every choice takes two taps on the same button.
 #pragma once
 
-#include "game/app/Korvel_Scene.h"
+#include "game/services/Korvel_Scene.h"
 
 namespace eng {
 class Event;

@@ -14,11 +14,11 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SoundManager.h"
 #include "game/data/CSaveData.h"
-#include "game/menus/CMenuParts.h"
-#include "game/menus/CScrollView.h"
+#include "game/services/CMenuParts.h"
+#include "game/services/CScrollView.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SoundManager.h"
 
 #include <cmath>
 

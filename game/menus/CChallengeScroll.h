@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/scene/Layer.h"
-#include "game/menus/CScrollViewDelegate.h"
+#include "game/services/CScrollViewDelegate.h"
 
 namespace eng {
 class Menu;

@@ -8,10 +8,10 @@
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SoundManager.h"
 #include "game/data/UIStringTable.h"
-#include "game/menus/CMenuParts.h"
+#include "game/services/CMenuParts.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SoundManager.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 #include "game/menus/CHelpOverlay.h"
 
 #include "game/data/UIStringTable.h"
-#include "game/menus/CMenuParts.h"
+#include "game/services/CMenuParts.h"
 
 namespace Verdania {
 

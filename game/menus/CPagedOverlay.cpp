@@ -2,9 +2,9 @@
 #include "game/menus/CPagedOverlay.h"
 
 #include "engine/scene/Sprite.h"
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SoundManager.h"
-#include "game/menus/CMenuParts.h"
+#include "game/services/CMenuParts.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SoundManager.h"
 
 namespace Verdania {
 

@@ -6,8 +6,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/textures/Texture2D.h"
 #include "engine/textures/TextureCache.h"
-#include "game/app/CUtil.h"
-#include "game/menus/CMenuParts.h"
+#include "game/services/CMenuParts.h"
+#include "game/services/CUtil.h"
 
 namespace Verdania {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/base/Types.h"
-#include "game/app/Korvel_Scene.h"
+#include "game/services/Korvel_Scene.h"
 
 namespace eng {
 class Action;

@@ -12,13 +12,13 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SoundManager.h"
 #include "game/data/CSaveData.h"
 #include "game/data/UIStringTable.h"
 #include "game/menus/CCreditOverlay.h"
 #include "game/menus/CHelpOverlay.h"
-#include "game/menus/CMenuParts.h"
+#include "game/services/CMenuParts.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SoundManager.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // sequence that switches the play field's debug mode.
 #pragma once
 
-#include "game/app/Korvel_Scene.h"
+#include "game/services/Korvel_Scene.h"
 
 namespace eng {
 class Event;

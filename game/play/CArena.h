@@ -6,7 +6,7 @@
 
 #include "engine/base/Types.h"
 #include "engine/scene/Layer.h"
-#include "game/menus/CScrollViewDelegate.h"
+#include "game/services/CScrollViewDelegate.h"
 
 namespace eng {
 class ClippingNode;

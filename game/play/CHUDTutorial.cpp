@@ -6,10 +6,10 @@
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
-#include "game/app/CUtil.h"
 #include "game/data/UIStringTable.h"
-#include "game/menus/CMenuParts.h"
 #include "game/play/CHUD.h"
+#include "game/services/CMenuParts.h"
+#include "game/services/CUtil.h"
 #include "game/world/CUnitBase.h"
 #include "game/world/CUnitList.h"
 

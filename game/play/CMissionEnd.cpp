@@ -3,7 +3,7 @@
 #include "game/play/CMissionEnd.h"
 
 #include "engine/base/Log.h"
-#include "game/app/CUtil.h"
+#include "game/services/CUtil.h"
 #include "game/world/CUnitBase.h"
 #include "game/world/CUnitList.h"
 

@@ -5,12 +5,12 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/render/AffineTransform.h"
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SoundManager.h"
 #include "game/data/CSaveData.h"
 #include "game/play/CArena.h"
 #include "game/play/CHUD.h"
 #include "game/play/CMissionEnd.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SoundManager.h"
 
 namespace Verdania {
 

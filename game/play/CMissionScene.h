@@ -3,7 +3,7 @@
 // is told (keep playing, back to the stage select, open the book).
 #pragma once
 
-#include "game/app/Korvel_Scene.h"
+#include "game/services/Korvel_Scene.h"
 
 namespace eng {
 class EventListenerTouchOneByOne;

@@ -5,9 +5,9 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/scene/Sprite.h"
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SpriteAnimation.h"
-#include "game/app/Korvel_SpriteAnimation_State.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SpriteAnimation.h"
+#include "game/services/Korvel_SpriteAnimation_State.h"
 #include "game/world/CShadowMgr.h"
 #include "game/world/CUnitList.h"
 
@@ -45,11 +45,17 @@ void CUnitBase::RemoveShadow() {
     mpShadow->removeFromParent();
 }
 
-bool CUnitBase::FoodTargetExists() { return mpFoodTarget != nullptr && mpFoodTarget->miAlive != 0; }
+bool CUnitBase::FoodTargetExists() {
+    return mpFoodTarget != nullptr && mpFoodTarget->miAlive != 0;
+}
 
-bool CUnitBase::TekiTargetExists() { return mpTekiTarget != nullptr && mpTekiTarget->miAlive != 0; }
+bool CUnitBase::TekiTargetExists() {
+    return mpTekiTarget != nullptr && mpTekiTarget->miAlive != 0;
+}
 
-bool CUnitBase::FriendTargetExists() { return mpFriendTarget != nullptr && mpFriendTarget->miAlive != 0; }
+bool CUnitBase::FriendTargetExists() {
+    return mpFriendTarget != nullptr && mpFriendTarget->miAlive != 0;
+}
 
 void CUnitBase::Update(float) {}
 
@@ -159,7 +165,9 @@ void CUnitBase::UnitDamageFlash() {
     mpSprite->runAction(pulse);
 }
 
-void CUnitBase::PerfectDestroy(CUnitBase* unit) { delete unit; }
+void CUnitBase::PerfectDestroy(CUnitBase* unit) {
+    delete unit;
+}
 
 void CUnitBase::Destroy() {}
 

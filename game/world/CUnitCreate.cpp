@@ -3,7 +3,7 @@
 #include "game/world/CUnitCreate.h"
 
 #include "engine/base/Log.h"
-#include "game/app/CUtil.h"
+#include "game/services/CUtil.h"
 #include "game/units/creatures/CUnitGamou.h"
 #include "game/units/creatures/CUnitKoboreguchi.h"
 #include "game/units/creatures/CUnitNawate.h"
@@ -68,11 +68,12 @@ void CUnitCreate::CreateUnitLists() {
         return;
     }
     mbListsCreated = true;
-    CUnitList** mine[] = {&mpTempSeedList, &mpTempEggList,  &mpTempEnemyList, &mpOffList,       &mpSeedList,
-                          &mpEggList,      &mpYoubunList,   &mpEffectList,    &mpTamaList,      &mpEnemyList,
-                          &mpHanaList,     &mpKareList,     &mpKonohanaList,  &mpNGKList,       &mpNawateList,
-                          &mpKoboreguchiList, &mpTenList,   &mpShitaiList,    &mpTenRedList,    &mpThirteenList,
-                          &mpGamouList,    &mpZusiList,     &mpTamatukuriList};
+    CUnitList** mine[] = {&mpTempSeedList, &mpTempEggList, &mpTempEnemyList, &mpOffList,
+                          &mpSeedList,     &mpEggList,     &mpYoubunList,    &mpEffectList,
+                          &mpTamaList,     &mpEnemyList,   &mpHanaList,      &mpKareList,
+                          &mpKonohanaList, &mpNGKList,     &mpNawateList,    &mpKoboreguchiList,
+                          &mpTenList,      &mpShitaiList,  &mpTenRedList,    &mpThirteenList,
+                          &mpGamouList,    &mpZusiList,    &mpTamatukuriList};
     for (CUnitList** list : mine) {
         mvOwnedLists.push_back(std::make_unique<CUnitList>());
         *list = mvOwnedLists.back().get();

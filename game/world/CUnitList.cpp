@@ -3,7 +3,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
-#include "game/play/CGodZap.h"
+#include "game/world/CGodZap.h"
 #include "game/world/CSelectReticule.h"
 #include "game/world/CUnitBase.h"
 

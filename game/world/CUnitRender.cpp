@@ -4,10 +4,9 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SoundManager.h"
-#include "game/app/Korvel_SpriteAnimation_State.h"
-#include "game/play/CGodZap.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SoundManager.h"
+#include "game/services/Korvel_SpriteAnimation_State.h"
 #include "game/units/creatures/CUnitGamou.h"
 #include "game/units/creatures/CUnitKoboreguchi.h"
 #include "game/units/creatures/CUnitNawate.h"
@@ -22,6 +21,7 @@
 #include "game/units/plants/CUnitHana.h"
 #include "game/units/plants/CUnitKonohana.h"
 #include "game/units/plants/CUnitNGK.h"
+#include "game/world/CGodZap.h"
 #include "game/world/CUnitCreate.h"
 #include "game/world/CUnitList.h"
 

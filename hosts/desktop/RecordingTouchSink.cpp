@@ -2,8 +2,8 @@
 #include "hosts/desktop/RecordingTouchSink.h"
 
 #include "engine/director/Director.h"
-#include "game/app/CUtil.h"
 #include "game/data/CSaveData.h"
+#include "game/services/CUtil.h"
 
 #include <ctime>
 

@@ -4,8 +4,8 @@
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
-#include "game/app/CUtil.h"
 #include "game/data/CSaveData.h"
+#include "game/services/CUtil.h"
 
 #include <charconv>
 #include <cstdio>

@@ -8,11 +8,11 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "game/app/AppDelegate.h"
-#include "game/app/CUtil.h"
+#include "game/app/CStageRun.h"
 #include "game/app/VerdaniaApp.h"
 #include "game/data/CLoadStage.h"
 #include "game/data/CSaveData.h"
-#include "game/play/CStageRun.h"
+#include "game/services/CUtil.h"
 #include "hosts/sim/Commands.h"
 #include "hosts/sim/SimSetup.h"
 

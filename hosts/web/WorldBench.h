@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/render/RenderVisitor.h"
-#include "game/play/CStageRun.h"
+#include "game/app/CStageRun.h"
 
 namespace web {
 

@@ -5,10 +5,10 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
-#include "game/app/CUtil.h"
+#include "game/app/CStageRun.h"
 #include "game/data/CSaveData.h"
 #include "game/data/CharPara.h"
-#include "game/play/CStageRun.h"
+#include "game/services/CUtil.h"
 #include "game/units/lifecycle/CUnitGrowthRules.h"
 #include "game/world/CUnitCreate.h"
 

@@ -3,10 +3,10 @@
 
 #include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
-#include "game/app/Korvel_SoundManager.h"
 #include "game/data/CLoadStage.h"
 #include "game/data/CharPara.h"
-#include "game/play/CGodZap.h"
+#include "game/services/Korvel_SoundManager.h"
+#include "game/world/CGodZap.h"
 #include "game/world/CUnitCreate.h"
 #include "game/world/CUnitList.h"
 

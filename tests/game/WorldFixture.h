@@ -18,7 +18,7 @@
 #pragma once
 
 #include "engine/audio/RecordingAudioEngine.h"
-#include "game/app/CUtil.h"
+#include "game/services/CUtil.h"
 #include "game/world/CUnitRender.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The generated sounds, music and fonts where the game finds them: every file its sound tables and
 // labels name is there, well formed, audible, and the music loops without a seam.
-#include "game/app/Korvel_SoundManager.h"
+#include "game/services/Korvel_SoundManager.h"
 
 #include "tests/engine/support/TempFolder.h"
 

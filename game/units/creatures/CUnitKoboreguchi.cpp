@@ -3,9 +3,9 @@
 #include "game/units/creatures/CUnitKoboreguchi.h"
 
 #include "engine/base/Log.h"
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SoundManager.h"
-#include "game/app/Korvel_SpriteAnimation_State.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SoundManager.h"
+#include "game/services/Korvel_SpriteAnimation_State.h"
 #include "game/world/CUnitList.h"
 
 #include <cmath>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "engine/base/Types.h"
-#include "game/app/Korvel_SpriteAnimation.h"
 #include "game/data/CharPara.h"
+#include "game/services/Korvel_SpriteAnimation.h"
 #include "game/world/CUnitBase.h"
 
 #include <cstddef>

@@ -1,8 +1,8 @@
 // The Rawberry family: the Dot's body and walk with a blast instead of food, hunger or forest power.
 #include "game/units/creatures/CUnitTenRed.h"
 
-#include "game/app/Korvel_SoundManager.h"
-#include "game/app/Korvel_SpriteAnimation_State.h"
+#include "game/services/Korvel_SoundManager.h"
+#include "game/services/Korvel_SpriteAnimation_State.h"
 #include "game/units/lifecycle/CUnitEffect.h"
 
 namespace Verdania {

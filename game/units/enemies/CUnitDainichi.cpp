@@ -2,8 +2,8 @@
 // deals one blow of 100 at tick 40 of the swing.
 #include "game/units/enemies/CUnitDainichi.h"
 
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SoundManager.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SoundManager.h"
 
 #include <cmath>
 #include <cstdio>

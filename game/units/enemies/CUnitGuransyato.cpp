@@ -2,8 +2,8 @@
 // three Peeps, Peepixes or Peepos at half strength.
 #include "game/units/enemies/CUnitGuransyato.h"
 
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SoundManager.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SoundManager.h"
 #include "game/units/enemies/CUnitSumi.h"
 #include "game/units/enemies/CUnitSuminoe.h"
 #include "game/units/enemies/CUnitSumiyoshi.h"

@@ -2,8 +2,8 @@
 // shots of 30 that hit at any distance once begun.
 #include "game/units/enemies/CUnitNakamozu.h"
 
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SoundManager.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SoundManager.h"
 #include "game/units/lifecycle/CUnitEffect.h"
 
 #include <cmath>

@@ -2,8 +2,8 @@
 // breaks at the second hit and never hatches.
 #include "game/units/enemies/CUnitSuita.h"
 
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SoundManager.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SoundManager.h"
 
 #include <cmath>
 #include <cstdio>

@@ -2,8 +2,8 @@
 // boss drops it, it falls under gravity and walks once it has landed.
 #include "game/units/enemies/CUnitSumi.h"
 
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SoundManager.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SoundManager.h"
 
 #include <cstdio>
 #include <limits>

@@ -2,7 +2,7 @@
 // on a victim it passes within 60 of.
 #include "game/units/enemies/CUnitSuminoe.h"
 
-#include "game/app/CUtil.h"
+#include "game/services/CUtil.h"
 #include "game/units/enemies/CUnitSumi.h"
 
 #include <cmath>

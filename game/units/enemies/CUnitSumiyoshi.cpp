@@ -2,8 +2,8 @@
 // along the diagonal it faces.
 #include "game/units/enemies/CUnitSumiyoshi.h"
 
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SoundManager.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SoundManager.h"
 #include "game/units/enemies/CUnitSumi.h"
 #include "game/units/lifecycle/CUnitTama.h"
 

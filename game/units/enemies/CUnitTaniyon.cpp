@@ -2,8 +2,8 @@
 // of six rockets over 25 ticks along the diagonal it faces.
 #include "game/units/enemies/CUnitTaniyon.h"
 
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SoundManager.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SoundManager.h"
 #include "game/units/lifecycle/CUnitTama.h"
 
 #include <cmath>

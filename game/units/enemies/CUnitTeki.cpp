@@ -2,9 +2,9 @@
 #include "game/units/enemies/CUnitTeki.h"
 
 #include "engine/scene/Sprite.h"
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SoundManager.h"
-#include "game/app/Korvel_SpriteAnimation_State.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SoundManager.h"
+#include "game/services/Korvel_SpriteAnimation_State.h"
 #include "game/units/lifecycle/CUnitEffect.h"
 #include "game/units/lifecycle/CUnitTama.h"
 #include "game/world/CShadowMgr.h"

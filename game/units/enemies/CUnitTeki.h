@@ -2,7 +2,7 @@
 // victim scans, heading, movement, facing by quadrant, shots, shadows and the frame-by-name picture.
 #pragma once
 
-#include "game/app/Korvel_SpriteAnimation.h"
+#include "game/services/Korvel_SpriteAnimation.h"
 #include "game/world/CUnitBase.h"
 
 #include <cstddef>

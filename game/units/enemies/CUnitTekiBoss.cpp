@@ -2,8 +2,8 @@
 #include "game/units/enemies/CUnitTekiBoss.h"
 
 #include "engine/scene/Sprite.h"
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SoundManager.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SoundManager.h"
 #include "game/units/lifecycle/CUnitEffect.h"
 #include "game/world/CUnitList.h"
 

@@ -2,8 +2,8 @@
 // than 60, drops five bombs as it flies on.
 #include "game/units/enemies/CUnitTondabayashi.h"
 
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SoundManager.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SoundManager.h"
 
 #include <cmath>
 #include <cstdio>

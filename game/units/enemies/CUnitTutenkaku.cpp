@@ -2,8 +2,8 @@
 // aim point, the aim spiralling in on the victim; from its first minute on it leaps about when idle.
 #include "game/units/enemies/CUnitTutenkaku.h"
 
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SoundManager.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SoundManager.h"
 #include "game/units/lifecycle/CUnitEffect.h"
 #include "game/world/CUnitList.h"
 

@@ -2,7 +2,7 @@
 // piece of debris. It moves, grows or shrinks and ends; it never touches another unit.
 #pragma once
 
-#include "game/app/Korvel_SpriteAnimation.h"
+#include "game/services/Korvel_SpriteAnimation.h"
 #include "game/world/CUnitBase.h"
 
 #include <string>

@@ -1,10 +1,10 @@
 // The species draw and the burst smoke shared by seeds and eggs.
 #include "game/units/lifecycle/CUnitGrowthRules.h"
 
-#include "game/app/CUtil.h"
+#include "engine/scene/Sprite.h"
 #include "game/data/CSaveData.h"
 #include "game/data/CharPara.h"
-#include "engine/scene/Sprite.h"
+#include "game/services/CUtil.h"
 #include "game/units/lifecycle/CUnitEffect.h"
 #include "game/world/CUnitList.h"
 

@@ -2,9 +2,9 @@
 #include "game/units/lifecycle/CUnitKare.h"
 
 #include "engine/scene/Sprite.h"
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SpriteAnimation_State.h"
 #include "game/data/CharPara.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SpriteAnimation_State.h"
 #include "game/units/lifecycle/CUnitGrowthRules.h"
 #include "game/units/lifecycle/CUnitRemains.h"
 #include "game/world/CUnitList.h"
@@ -67,7 +67,8 @@ bool CUnitKare::TextureNameSet() {
     }
     const char* word = CUnitGrowthRules::FamilyWord(miKindTwo);
     const int sheet = getMyChar()->GetRow(miAshu).miSheet + 1;
-    std::snprintf(mszFrameName, sizeof mszFrameName, "%s0%d_%d%d.png", word, sheet, (cell / 10) % 10, cell % 10);
+    std::snprintf(mszFrameName, sizeof mszFrameName, "%s0%d_%d%d.png", word, sheet, (cell / 10) % 10,
+                  cell % 10);
     return true;
 }
 

@@ -1,8 +1,8 @@
 // The decay of remains into nutrients.
 #include "game/units/lifecycle/CUnitRemains.h"
 
-#include "game/app/CUtil.h"
 #include "game/data/CharPara.h"
+#include "game/services/CUtil.h"
 #include "game/units/lifecycle/CUnitYoubun.h"
 #include "game/world/CUnitBase.h"
 

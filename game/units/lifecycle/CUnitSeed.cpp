@@ -3,11 +3,11 @@
 
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SoundManager.h"
-#include "game/app/Korvel_SpriteAnimation_State.h"
 #include "game/data/CSaveData.h"
 #include "game/data/CharPara.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SoundManager.h"
+#include "game/services/Korvel_SpriteAnimation_State.h"
 #include "game/units/creatures/CUnitKoboreguchi.h"
 #include "game/units/creatures/CUnitNawate.h"
 #include "game/units/lifecycle/CUnitGrowthRules.h"
@@ -101,7 +101,9 @@ void CUnitSeed::SetSeedAnimation() {
     }
 }
 
-void CUnitSeed::CUnitSpriteDraw() { SettingSeedTexture(); }
+void CUnitSeed::CUnitSpriteDraw() {
+    SettingSeedTexture();
+}
 
 void CUnitSeed::SettingSeedTexture() {
     const CharParaRecord& row = getMyChar()->GetRow(miAshu);
@@ -125,23 +127,26 @@ void CUnitSeed::SettingSeedTexture() {
         break;
     }
     // Seeds exist only for the plant families.
-    const char* word = (miKindTwo >= 40 && miKindTwo <= 44) ? CUnitGrowthRules::FamilyWord(miKindTwo) : nullptr;
+    const char* word =
+        (miKindTwo >= 40 && miKindTwo <= 44) ? CUnitGrowthRules::FamilyWord(miKindTwo) : nullptr;
     char name[48];
     if (word != nullptr) {
-        std::snprintf(name, sizeof name, "%s0%d_%d%d.png", word, row.miSheet + 1, (cell / 10) % 10, cell % 10);
+        std::snprintf(name, sizeof name, "%s0%d_%d%d.png", word, row.miSheet + 1, (cell / 10) % 10,
+                      cell % 10);
     }
     CUnitGrowthRules::ShowFloorPicture(*this, word != nullptr ? name : nullptr);
 }
 
 void CUnitSeed::Update(float dt) {
-    if (mfX < 0.0f || mfX > 800.0f || mfY < 30.0f || mfY > 560.0f || !CUnitGrowthRules::IsSpeciesRow(miAshu)) {
+    if (mfX < 0.0f || mfX > 800.0f || mfY < 30.0f || mfY > 560.0f ||
+        !CUnitGrowthRules::IsSpeciesRow(miAshu)) {
         // Off the forest floor (or of no species at all): it can never sprout.
         Retire();
         return;
     }
     if (miAliveCount <= kWaitTicks) {
-        const bool burst = CUnitGrowthRules::ApplyFamilyChanges(
-            *this, kSeedChanges, std::size(kSeedChanges), [this] {
+        const bool burst =
+            CUnitGrowthRules::ApplyFamilyChanges(*this, kSeedChanges, std::size(kSeedChanges), [this] {
                 CUnitGrowthRules::RemovePicture(*this);
                 SetSeedAnimation();
                 SettingSeedTexture();

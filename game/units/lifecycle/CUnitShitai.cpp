@@ -2,9 +2,9 @@
 #include "game/units/lifecycle/CUnitShitai.h"
 
 #include "engine/scene/Sprite.h"
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SpriteAnimation_State.h"
 #include "game/data/CharPara.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SpriteAnimation_State.h"
 #include "game/units/lifecycle/CUnitGrowthRules.h"
 #include "game/units/lifecycle/CUnitRemains.h"
 #include "game/world/CUnitList.h"
@@ -49,15 +49,15 @@ bool CUnitShitai::TextureNameSet() {
     if (mpAnimState == nullptr || mpAnimState->GetRow() != kDeathRow) {
         return false;
     }
-    const char* word = (miKindTwo >= 30 && miKindTwo <= 35) ? CUnitGrowthRules::FamilyWord(miKindTwo) : nullptr;
+    const char* word =
+        (miKindTwo >= 30 && miKindTwo <= 35) ? CUnitGrowthRules::FamilyWord(miKindTwo) : nullptr;
     if (word == nullptr) {
         return false;
     }
     const int cell = mpAnimState->GetCol() + 13;
     const int sheet = getMyChar()->GetRow(miAshu).miSheet + 1;
     std::snprintf(mszFrameName, sizeof mszFrameName, "%s0%d%s_%d%d.png", word, sheet,
-                  CUnitGrowthRules::SheetInfix(miKindTwo),
-                  (cell / 10) % 10, cell % 10);
+                  CUnitGrowthRules::SheetInfix(miKindTwo), (cell / 10) % 10, cell % 10);
     return true;
 }
 

@@ -3,7 +3,7 @@
 // own way and ends in exactly one explosion.
 #pragma once
 
-#include "game/app/Korvel_SpriteAnimation.h"
+#include "game/services/Korvel_SpriteAnimation.h"
 #include "game/world/CUnitBase.h"
 
 #include <string>

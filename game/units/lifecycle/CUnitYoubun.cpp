@@ -2,7 +2,7 @@
 #include "game/units/lifecycle/CUnitYoubun.h"
 
 #include "engine/scene/Sprite.h"
-#include "game/app/CUtil.h"
+#include "game/services/CUtil.h"
 #include "game/world/CUnitList.h"
 
 #include <algorithm>

@@ -1,9 +1,9 @@
 // The Greenroof trees: the enemy watch and the Rawberry fruit on top of the plant life.
 #include "game/units/plants/CUnitNGK.h"
 
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SpriteAnimation_State.h"
 #include "game/data/CharPara.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SpriteAnimation_State.h"
 #include "game/units/creatures/CUnitTenRed.h"
 #include "game/units/lifecycle/CUnitEgg.h"
 #include "game/units/lifecycle/CUnitSeed.h"

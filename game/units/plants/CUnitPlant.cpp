@@ -3,10 +3,10 @@
 #include "game/units/plants/CUnitPlant.h"
 
 #include "engine/scene/Sprite.h"
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SpriteAnimation_State.h"
 #include "game/data/CSaveData.h"
 #include "game/data/CharPara.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SpriteAnimation_State.h"
 #include "game/units/lifecycle/CUnitKare.h"
 #include "game/units/lifecycle/CUnitSeed.h"
 #include "game/world/CUnitList.h"

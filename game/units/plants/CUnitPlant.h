@@ -2,7 +2,7 @@
 // seeds of its own row and withers into a withered plant handing over its playback state.
 #pragma once
 
-#include "game/app/Korvel_SpriteAnimation.h"
+#include "game/services/Korvel_SpriteAnimation.h"
 #include "game/world/CUnitBase.h"
 
 #include <string>

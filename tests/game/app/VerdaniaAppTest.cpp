@@ -4,8 +4,6 @@
 #include "game/app/VerdaniaApp.h"
 #include "game/app/AppDelegate.h"
 #include "game/app/CSaveNotice.h"
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SoundManager.h"
 #include "game/app/Margin.h"
 #include "game/data/CSaveData.h"
 #include "game/data/CharPara.h"
@@ -17,6 +15,8 @@
 #include "game/play/CArena.h"
 #include "game/play/CHUD.h"
 #include "game/play/CMissionScene.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SoundManager.h"
 #include "game/world/CUnitCreate.h"
 #include "game/world/CUnitList.h"
 
@@ -26,12 +26,12 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Sprite.h"
-#include "engine/ui/Menu.h"
-#include "engine/ui/MenuItemSprite.h"
-#include "game/menus/CChallengeScroll.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "engine/textures/Texture2D.h"
 #include "engine/textures/TextureCache.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/MenuItemSprite.h"
+#include "game/menus/CChallengeScroll.h"
 #include "tests/engine/support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -227,7 +227,7 @@ TEST_F(ScreenFlowTest, FirstFramesBuildTheSplashIdleOnceThenUpdateIt) {
 
     Step();
     EXPECT_EQ(mpApp->mpSplash->GetSplashState(), CSplashScene::kWait); // the first logo fades in
-    EXPECT_FALSE(mpApp->mpLoadingSprite->isVisible()); // the logos are not over yet
+    EXPECT_FALSE(mpApp->mpLoadingSprite->isVisible());                 // the logos are not over yet
 }
 
 TEST_F(ScreenFlowTest, SheetsLoadOnePerFrameThenTheMarginArrives) {

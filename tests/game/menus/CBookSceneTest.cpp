@@ -6,10 +6,10 @@
 #include "engine/textures/Texture2D.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MenuItemSprite.h"
-#include "game/app/CUtil.h"
 #include "game/data/CSaveData.h"
 #include "game/data/CharPara.h"
 #include "game/data/UIStringTable.h"
+#include "game/services/CUtil.h"
 #include "tests/game/menus/MenuFixture.h"
 
 #include <string>

@@ -5,12 +5,12 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
-#include "game/app/CUtil.h"
 #include "game/data/CSaveData.h"
 #include "game/data/UIStringTable.h"
 #include "game/menus/CChallengeScroll.h"
 #include "game/menus/COpeningOverlay.h"
-#include "game/menus/CScrollView.h"
+#include "game/services/CScrollView.h"
+#include "game/services/CUtil.h"
 #include "tests/game/menus/MenuFixture.h"
 
 using namespace Verdania;

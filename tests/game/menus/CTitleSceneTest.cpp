@@ -6,12 +6,12 @@
 #include "engine/textures/Texture2D.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
-#include "game/app/CUtil.h"
-#include "game/app/Korvel_SoundManager.h"
 #include "game/data/CSaveData.h"
 #include "game/data/UIStringTable.h"
 #include "game/menus/CCreditOverlay.h"
 #include "game/menus/CHelpOverlay.h"
+#include "game/services/CUtil.h"
+#include "game/services/Korvel_SoundManager.h"
 #include "tests/game/menus/MenuFixture.h"
 
 #include <string>

@@ -9,11 +9,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/textures/SpriteFrameCache.h"
-#include "game/app/Korvel_SoundManager.h"
 #include "game/data/CSaveData.h"
 #include "game/data/UIStringTable.h"
 #include "game/play/CArena.h"
 #include "game/play/CMissionScene.h"
+#include "game/services/Korvel_SoundManager.h"
 #include "game/world/CUnitBase.h"
 
 #include <cstdio>

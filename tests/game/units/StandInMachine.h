@@ -2,7 +2,7 @@
 // forest's units see of an invader without its own behaviour getting in the way.
 #pragma once
 
-#include "game/app/CUtil.h"
+#include "game/services/CUtil.h"
 #include "game/world/CUnitBase.h"
 #include "game/world/CUnitList.h"
 

@@ -7,13 +7,13 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
 #include "game/app/AppDelegate.h"
-#include "game/app/CUtil.h"
 #include "game/app/VerdaniaApp.h"
 #include "game/data/CSaveData.h"
 #include "game/menus/CChallengeScene.h"
 #include "game/menus/CChallengeScroll.h"
 #include "game/menus/CTitleScene.h"
 #include "game/play/CMissionScene.h"
+#include "game/services/CUtil.h"
 
 #include <SDL_image.h>
 

@@ -6,8 +6,8 @@
 #include "engine/director/Director.h"
 #include "engine/input/TouchRecord.h"
 #include "engine/scene/Scene.h"
-#include "game/app/CUtil.h"
 #include "game/data/CSaveData.h"
+#include "game/services/CUtil.h"
 
 #include <gtest/gtest.h>
 

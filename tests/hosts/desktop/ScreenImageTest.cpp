@@ -7,7 +7,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
-#include "game/app/CUtil.h"
 #include "game/app/VerdaniaApp.h"
 #include "game/data/CSaveData.h"
 #include "game/menus/CChallengeScene.h"
@@ -18,6 +17,7 @@
 #include "game/play/CHUD.h"
 #include "game/play/CHUDTutorial.h"
 #include "game/play/CMissionScene.h"
+#include "game/services/CUtil.h"
 #include "game/world/CUnitBase.h"
 #include "game/world/CUnitList.h"
 

@@ -7,7 +7,7 @@
 #include "../StandInMachine.h"
 #include "engine/scene/Sprite.h"
 #include "engine/textures/SpriteFrameCache.h"
-#include "game/app/Korvel_SpriteAnimation_State.h"
+#include "game/services/Korvel_SpriteAnimation_State.h"
 #include "game/units/lifecycle/CUnitSeed.h"
 #include "game/units/plants/CUnitHana.h"
 #include "game/world/CUnitList.h"

@@ -10,7 +10,7 @@
 
 #include "CreatureFixture.h"
 #include "engine/textures/SpriteFrameCache.h"
-#include "game/app/Korvel_SpriteAnimation_State.h"
+#include "game/services/Korvel_SpriteAnimation_State.h"
 
 #include <gtest/gtest.h>
 

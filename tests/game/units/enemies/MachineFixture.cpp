@@ -2,7 +2,7 @@
 #include "MachineFixture.h"
 
 #include "engine/textures/SpriteFrameCache.h"
-#include "game/app/Korvel_SoundManager.h"
+#include "game/services/Korvel_SoundManager.h"
 
 #include <algorithm>
 #include <cstdio>

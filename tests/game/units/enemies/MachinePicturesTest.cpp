@@ -2,7 +2,7 @@
 #include "MachineFixture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/textures/SpriteFrameCache.h"
-#include "game/app/Korvel_SpriteAnimation_State.h"
+#include "game/services/Korvel_SpriteAnimation_State.h"
 
 #include <gtest/gtest.h>
 

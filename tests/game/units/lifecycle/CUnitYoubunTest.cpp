@@ -2,8 +2,8 @@
 #include "game/units/lifecycle/CUnitYoubun.h"
 
 #include "../../WorldFixture.h"
-#include "game/app/Korvel_SpriteAnimation_State.h"
 #include "game/data/CharPara.h"
+#include "game/services/Korvel_SpriteAnimation_State.h"
 #include "game/units/lifecycle/CUnitEgg.h"
 #include "game/units/lifecycle/CUnitKare.h"
 #include "game/units/lifecycle/CUnitSeed.h"

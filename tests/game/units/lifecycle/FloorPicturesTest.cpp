@@ -8,7 +8,7 @@
 #include "../enemies/MachineFixture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/textures/SpriteFrameCache.h"
-#include "game/app/CUtil.h"
+#include "game/services/CUtil.h"
 
 #include <gtest/gtest.h>
 

@@ -8,8 +8,8 @@
 #include "../ParameterRowOverride.h"
 #include "../StandInMachine.h"
 #include "engine/scene/Sprite.h"
-#include "game/app/Korvel_SpriteAnimation_State.h"
 #include "game/data/CSaveData.h"
+#include "game/services/Korvel_SpriteAnimation_State.h"
 #include "game/world/CUnitList.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The per-unit animation player: walks a shared Korvel_SpriteAnimation in ticks.
 #pragma once
 
-#include "game/app/Korvel_SpriteAnimation.h"
+#include "game/services/Korvel_SpriteAnimation.h"
 
 namespace Korvel_Lib {
 

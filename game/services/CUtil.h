@@ -127,6 +127,11 @@ public:
 private:
     // The 19 kind lists in declaration order, for the counts and the release.
     std::vector<CUnitList*> KindLists() const;
+    // Zeroes the count of zaps waiting for a hit test (CUnitList::ZapCount).
+    static void ResetZapCount();
+
+    // The list counts, the release, KindLists and ResetZapCount are defined in game/world/CUtil_Lists.cpp,
+    // beside the lists they walk.
 };
 
 /// The single shared state; creates it (and runs init()) on first use.

@@ -1,7 +1,7 @@
 // The game's scroll view: the lock, the rubber band past the edges, flick detection, the finger limit,
 // zoom bounds and the delegate.
-#include "game/menus/CScrollView.h"
-#include "game/menus/CScrollViewDelegate.h"
+#include "game/services/CScrollView.h"
+#include "game/services/CScrollViewDelegate.h"
 
 #include "engine/scene/Scene.h"
 #include "tests/engine/ui/UiFixture.h"

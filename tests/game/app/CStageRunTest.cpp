@@ -1,6 +1,6 @@
 // The headless stage run: its play clock keeps the mission screen's pace at either game speed, it frees
 // its world cleanly, and its state hash sees every unit field a player could tell apart.
-#include "game/play/CStageRun.h"
+#include "game/app/CStageRun.h"
 
 #include "game/units/lifecycle/CUnitSeed.h"
 #include "game/world/CUnitList.h"

@@ -1,5 +1,5 @@
 // The screen base: opacity handed to direct children, hooks and input flags.
-#include "game/app/Korvel_Scene.h"
+#include "game/services/Korvel_Scene.h"
 
 #include "engine/director/Director.h"
 #include "engine/scene/Scene.h"

@@ -1,4 +1,5 @@
-// One god zap: the point the player struck and, once hit-tested, the unit under it.
+// One god zap: the point the player struck and, once the world has hit-tested it, the unit under it.
+// The play field makes them; the world update consumes them.
 #pragma once
 
 #include "engine/base/Types.h"

@@ -1,5 +1,5 @@
 // The per-unit animation player.
-#include "game/app/Korvel_SpriteAnimation_State.h"
+#include "game/services/Korvel_SpriteAnimation_State.h"
 
 namespace Korvel_Lib {
 

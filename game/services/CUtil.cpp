@@ -1,10 +1,9 @@
 // The shared game state.
-#include "game/app/CUtil.h"
+#include "game/services/CUtil.h"
 
 #include "engine/director/Director.h"
-#include "game/app/CRand48.h"
 #include "game/data/CharPara.h"
-#include "game/world/CUnitList.h"
+#include "game/services/CRand48.h"
 
 #include <climits>
 #include <cmath>
@@ -41,10 +40,6 @@ std::unique_ptr<CUtil>& Instance() {
     return instance;
 }
 
-int SizeOf(const CUnitList* list) {
-    return list ? list->GetCount() : 0;
-}
-
 } // namespace
 
 bool CUtil::init() {
@@ -75,7 +70,7 @@ void CUtil::InitWithVisibleSize(const eng::Size& visibleSize) {
     mfGameSpeed = 1.0f;
     mbFromBackground = false;
     mbPaused = false;
-    CUnitList::ZapCount = 0;
+    ResetZapCount();
     miMissionResult = 0;
     mbWarningRequest = false;
     miZapTenCount = 0;
@@ -85,37 +80,6 @@ void CUtil::InitWithVisibleSize(const eng::Size& visibleSize) {
     mbDebugMode = false;
     mpTargetNode = nullptr;
     miTouchMode = 2;
-}
-
-std::vector<CUnitList*> CUtil::KindLists() const {
-    return {mpSeedList,        mpEggList,    mpYoubunList,   mpEffectList,   mpEnemyList,
-            mpTamaList,        mpKareList,   mpHanaList,     mpKonohanaList, mpNGKList,
-            mpKoboreguchiList, mpNawateList, mpShitaiList,   mpTenList,      mpTenRedList,
-            mpTamatukuriList,  mpZusiList,   mpThirteenList, mpGamouList};
-}
-
-int CUtil::GetAllCount() const {
-    int count = 0;
-    for (const CUnitList* list : KindLists()) {
-        count += SizeOf(list);
-    }
-    return count;
-}
-
-int CUtil::GetFriendCount() const {
-    const CUnitList* friends[] = {mpSeedList,   mpEggList,         mpHanaList,     mpKonohanaList,
-                                  mpNGKList,    mpKoboreguchiList, mpNawateList,   mpTenList,
-                                  mpTenRedList, mpTamatukuriList,  mpThirteenList, mpZusiList,
-                                  mpGamouList,  mpOffList};
-    int count = 0;
-    for (const CUnitList* list : friends) {
-        count += SizeOf(list);
-    }
-    return count;
-}
-
-int CUtil::GetEffectCount() const {
-    return SizeOf(mpEffectList);
 }
 
 int CUtil::Rand() {
@@ -151,19 +115,6 @@ void CUtil::ResetRand() {
 
 int CUtil::GetTypeAnimalTypeFromAnimalIndex(int ashu) {
     return CharPara::FamilyKindOfRow(ashu);
-}
-
-void CUtil::ReleaseAllLists() {
-    for (CUnitList* list : KindLists()) {
-        if (list) {
-            list->Destroy();
-        }
-    }
-    for (CUnitList* list : {mpTempSeedList, mpTempEggList, mpTempEnemyList}) {
-        if (list) {
-            list->Destroy();
-        }
-    }
 }
 
 int CUtil::getHour() const {

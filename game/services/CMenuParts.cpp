@@ -1,12 +1,12 @@
 // Building blocks of the menu screens.
-#include "game/menus/CMenuParts.h"
+#include "game/services/CMenuParts.h"
 
 #include "engine/actions/ScaleTo.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/scene/Sprite.h"
 #include "engine/textures/TextureCache.h"
-#include "game/app/Korvel_SoundManager.h"
+#include "game/services/Korvel_SoundManager.h"
 
 namespace Verdania {
 

@@ -1,5 +1,5 @@
 // Sound ids over the recorded audio service: the twice-per-frame limit and the announcement block.
-#include "game/app/Korvel_SoundManager.h"
+#include "game/services/Korvel_SoundManager.h"
 
 #include "engine/audio/RecordingAudioEngine.h"
 #include "engine/base/Log.h"

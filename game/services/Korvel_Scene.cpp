@@ -1,5 +1,5 @@
 // The screen base.
-#include "game/app/Korvel_Scene.h"
+#include "game/services/Korvel_Scene.h"
 
 #include "engine/scene/Scene.h"
 

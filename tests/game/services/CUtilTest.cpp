@@ -1,6 +1,6 @@
 // The shared game state: geometry from the visible size, counts over the unit lists, the random
 // source and the replaceable local clock.
-#include "game/app/CUtil.h"
+#include "game/services/CUtil.h"
 #include "game/world/CUnitList.h"
 
 #include "engine/director/Director.h"

@@ -1,5 +1,5 @@
 // Frame lists of the unit animations.
-#include "game/app/Korvel_SpriteAnimation.h"
+#include "game/services/Korvel_SpriteAnimation.h"
 
 #include <cstddef>
 

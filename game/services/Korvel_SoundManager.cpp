@@ -1,5 +1,5 @@
 // Sound effects and music of the game.
-#include "game/app/Korvel_SoundManager.h"
+#include "game/services/Korvel_SoundManager.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"

@@ -1,5 +1,5 @@
 // The 48-bit random generator.
-#include "game/app/CRand48.h"
+#include "game/services/CRand48.h"
 
 namespace Verdania {
 

@@ -1,5 +1,5 @@
 // A family's pictures by sheet and frame number, resolved once against the sprite-frame cache.
-#include "game/app/CFrameTable.h"
+#include "game/services/CFrameTable.h"
 
 #include "engine/textures/SpriteFrameCache.h"
 

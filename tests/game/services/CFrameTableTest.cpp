@@ -1,5 +1,5 @@
 // A family's frame table: each frame found by sheet and number, and never a frame the cache let go of.
-#include "game/app/CFrameTable.h"
+#include "game/services/CFrameTable.h"
 
 #include "engine/textures/SpriteFrame.h"
 #include "engine/textures/SpriteFrameCache.h"

@@ -1,6 +1,6 @@
 // Frame lists and the per-unit player: the frame sequence units rely on, including the doubled last frame.
-#include "game/app/Korvel_SpriteAnimation.h"
-#include "game/app/Korvel_SpriteAnimation_State.h"
+#include "game/services/Korvel_SpriteAnimation.h"
+#include "game/services/Korvel_SpriteAnimation_State.h"
 
 #include <gtest/gtest.h>
 

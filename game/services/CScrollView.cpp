@@ -1,8 +1,8 @@
 // The game's scroll view: lock, rubber band, flick detection and zoom bounds over the engine's view.
-#include "game/menus/CScrollView.h"
+#include "game/services/CScrollView.h"
 
 #include "engine/input/Touch.h"
-#include "game/menus/CScrollViewDelegate.h"
+#include "game/services/CScrollViewDelegate.h"
 
 #include <cmath>
 
