@@ -1,7 +1,7 @@
 // The pixel-space sums the drawing backends share.
 #include "engine/render/SinkGeometry.h"
 
-#include "engine/ui/FontMetrics.h"
+#include "engine/text/FontMetrics.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,7 +7,7 @@
 #include "engine/base/Types.h"
 #include "engine/render/AffineTransform.h"
 #include "engine/render/RenderSink.h"
-#include "engine/ui/TextLayout.h"
+#include "engine/text/TextLayout.h"
 
 #include <array>
 #include <cstdint>

@@ -4,8 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/render/RenderVisitor.h"
-#include "engine/ui/FontMetrics.h"
-#include "engine/ui/TextLayout.h"
+#include "engine/text/FontMetrics.h"
+#include "engine/text/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>

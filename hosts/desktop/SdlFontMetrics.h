@@ -1,8 +1,8 @@
 // Text measurement with the real fonts, so labels size themselves as they are drawn.
 #pragma once
 
-#include "engine/ui/ApproximateFontMetrics.h"
-#include "engine/ui/FontMetrics.h"
+#include "engine/text/ApproximateFontMetrics.h"
+#include "engine/text/FontMetrics.h"
 
 #include <memory>
 

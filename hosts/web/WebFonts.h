@@ -2,8 +2,8 @@
 // text measurement for the engine's labels, and lines of text drawn into alpha pictures.
 #pragma once
 
-#include "engine/ui/ApproximateFontMetrics.h"
-#include "engine/ui/FontMetrics.h"
+#include "engine/text/ApproximateFontMetrics.h"
+#include "engine/text/FontMetrics.h"
 
 #include <cstdint>
 #include <map>

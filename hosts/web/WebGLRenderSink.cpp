@@ -4,7 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/render/PolygonTriangulator.h"
 #include "engine/render/SinkGeometry.h"
-#include "engine/ui/TextLayout.h"
+#include "engine/text/TextLayout.h"
 #include "hosts/web/WebBrowser.h"
 
 #include <algorithm>

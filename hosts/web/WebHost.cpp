@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/ui/FontMetrics.h"
+#include "engine/text/FontMetrics.h"
 #include "game/app/AppDelegate.h"
 #include "hosts/web/WebAudioEngine.h"
 #include "hosts/web/WebFonts.h"

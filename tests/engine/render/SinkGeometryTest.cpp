@@ -2,7 +2,7 @@
 // where text lines go.
 #include "engine/render/SinkGeometry.h"
 
-#include "engine/ui/FontMetrics.h"
+#include "engine/text/FontMetrics.h"
 
 #include <gtest/gtest.h>
 

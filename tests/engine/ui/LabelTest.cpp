@@ -3,7 +3,7 @@
 #include "../support/DirectorFixture.h"
 
 #include "engine/base/Log.h"
-#include "engine/ui/FontMetrics.h"
+#include "engine/text/FontMetrics.h"
 #include "engine/ui/Label.h"
 
 using eng::Label;

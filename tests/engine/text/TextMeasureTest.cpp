@@ -1,7 +1,7 @@
 // Text measurement for labels: the headless approximation is UTF-8 aware and deterministic, and line
 // breaking keeps what a label reports in step with the lines it draws.
-#include "engine/ui/ApproximateFontMetrics.h"
-#include "engine/ui/TextLayout.h"
+#include "engine/text/ApproximateFontMetrics.h"
+#include "engine/text/TextLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Headless text measurement from per-code-point advances.
-#include "engine/ui/ApproximateFontMetrics.h"
+#include "engine/text/ApproximateFontMetrics.h"
 
-#include "engine/ui/Utf8.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 

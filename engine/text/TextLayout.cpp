@@ -1,8 +1,8 @@
 // Line breaking for labels.
-#include "engine/ui/TextLayout.h"
+#include "engine/text/TextLayout.h"
 
-#include "engine/ui/FontMetrics.h"
-#include "engine/ui/Utf8.h"
+#include "engine/text/FontMetrics.h"
+#include "engine/text/Utf8.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The process-wide text measurement provider.
-#include "engine/ui/FontMetrics.h"
+#include "engine/text/FontMetrics.h"
 
-#include "engine/ui/ApproximateFontMetrics.h"
+#include "engine/text/ApproximateFontMetrics.h"
 
 namespace eng {
 

@@ -1,5 +1,5 @@
 // UTF-8 walking for text measurement and line breaking.
-#include "engine/ui/Utf8.h"
+#include "engine/text/Utf8.h"
 
 namespace eng::utf8 {
 

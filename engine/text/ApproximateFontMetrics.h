@@ -2,7 +2,7 @@
 // font file.
 #pragma once
 
-#include "engine/ui/FontMetrics.h"
+#include "engine/text/FontMetrics.h"
 
 namespace eng {
 
