@@ -45,17 +45,11 @@ void CUnitBase::RemoveShadow() {
     mpShadow->removeFromParent();
 }
 
-bool CUnitBase::FoodTargetExists() {
-    return mpFoodTarget != nullptr && mpFoodTarget->miAlive != 0;
-}
+bool CUnitBase::FoodTargetExists() { return mpFoodTarget != nullptr && mpFoodTarget->miAlive != 0; }
 
-bool CUnitBase::TekiTargetExists() {
-    return mpTekiTarget != nullptr && mpTekiTarget->miAlive != 0;
-}
+bool CUnitBase::TekiTargetExists() { return mpTekiTarget != nullptr && mpTekiTarget->miAlive != 0; }
 
-bool CUnitBase::FriendTargetExists() {
-    return mpFriendTarget != nullptr && mpFriendTarget->miAlive != 0;
-}
+bool CUnitBase::FriendTargetExists() { return mpFriendTarget != nullptr && mpFriendTarget->miAlive != 0; }
 
 void CUnitBase::Update(float) {}
 
@@ -165,9 +159,7 @@ void CUnitBase::UnitDamageFlash() {
     mpSprite->runAction(pulse);
 }
 
-void CUnitBase::PerfectDestroy(CUnitBase* unit) {
-    delete unit;
-}
+void CUnitBase::PerfectDestroy(CUnitBase* unit) { delete unit; }
 
 void CUnitBase::Destroy() {}
 

@@ -68,12 +68,11 @@ void CUnitCreate::CreateUnitLists() {
         return;
     }
     mbListsCreated = true;
-    CUnitList** mine[] = {&mpTempSeedList, &mpTempEggList, &mpTempEnemyList, &mpOffList,
-                          &mpSeedList,     &mpEggList,     &mpYoubunList,    &mpEffectList,
-                          &mpTamaList,     &mpEnemyList,   &mpHanaList,      &mpKareList,
-                          &mpKonohanaList, &mpNGKList,     &mpNawateList,    &mpKoboreguchiList,
-                          &mpTenList,      &mpShitaiList,  &mpTenRedList,    &mpThirteenList,
-                          &mpGamouList,    &mpZusiList,    &mpTamatukuriList};
+    CUnitList** mine[] = {&mpTempSeedList, &mpTempEggList,  &mpTempEnemyList, &mpOffList,       &mpSeedList,
+                          &mpEggList,      &mpYoubunList,   &mpEffectList,    &mpTamaList,      &mpEnemyList,
+                          &mpHanaList,     &mpKareList,     &mpKonohanaList,  &mpNGKList,       &mpNawateList,
+                          &mpKoboreguchiList, &mpTenList,   &mpShitaiList,    &mpTenRedList,    &mpThirteenList,
+                          &mpGamouList,    &mpZusiList,     &mpTamatukuriList};
     for (CUnitList** list : mine) {
         mvOwnedLists.push_back(std::make_unique<CUnitList>());
         *list = mvOwnedLists.back().get();

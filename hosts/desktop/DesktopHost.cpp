@@ -68,9 +68,7 @@ std::vector<std::string> dataFolders() {
 
 DesktopHost::DesktopHost(HostOptions options) : m_options(std::move(options)) {}
 
-DesktopHost::~DesktopHost() {
-    close();
-}
+DesktopHost::~DesktopHost() { close(); }
 
 bool DesktopHost::open() {
     const bool offscreen = !m_options.screenshotPath.empty();
@@ -93,8 +91,7 @@ bool DesktopHost::open() {
     if (offscreen) {
         // Nobody sees an offscreen frame, and presenting one through the offscreen driver's window
         // costs more than drawing it: draw straight into a picture of the frame's size instead.
-        m_surface = SDL_CreateRGBSurfaceWithFormat(0, m_options.width, m_options.height, 32,
-                                                   SDL_PIXELFORMAT_ARGB8888);
+        m_surface = SDL_CreateRGBSurfaceWithFormat(0, m_options.width, m_options.height, 32, SDL_PIXELFORMAT_ARGB8888);
         m_renderer = m_surface != nullptr ? SDL_CreateSoftwareRenderer(m_surface) : nullptr;
     } else {
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -138,8 +135,7 @@ bool DesktopHost::open() {
     m_input = std::make_unique<InputMapper>(*m_forwarder);
 
     eng::Director* director = eng::Director::getInstance();
-    director->getView().setFrameSize(
-        eng::Size(static_cast<float>(m_options.width), static_cast<float>(m_options.height)));
+    director->getView().setFrameSize(eng::Size(static_cast<float>(m_options.width), static_cast<float>(m_options.height)));
     float dpi = 0;
     if (SDL_GetDisplayDPI(0, &dpi, nullptr, nullptr) == 0 && dpi > 0) {
         director->getView().setDpi(dpi);
@@ -174,8 +170,7 @@ void DesktopHost::updatePlacement() {
     const float dpiX = static_cast<float>(outW) / static_cast<float>(winW);
     const float dpiY = static_cast<float>(outH) / static_cast<float>(winH);
     m_input->setMapping(static_cast<float>(winW), static_cast<float>(winH), dpiX / m_placementScale,
-                        dpiY / m_placementScale, -m_placementX / m_placementScale,
-                        -m_placementY / m_placementScale);
+                        dpiY / m_placementScale, -m_placementX / m_placementScale, -m_placementY / m_placementScale);
 }
 
 void DesktopHost::handleWindowEvent(const SDL_WindowEvent& event, const AppCallbacks& callbacks) {
@@ -239,8 +234,8 @@ int DesktopHost::run(const AppCallbacks& callbacks) {
                 running = false;
             } else if (event.type == SDL_WINDOWEVENT) {
                 handleWindowEvent(event.window, callbacks);
-            } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 &&
-                       event.key.repeat == 0 && m_window != nullptr) {
+            } else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && event.key.repeat == 0 &&
+                       m_window != nullptr) {
                 const bool full = (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
                 SDL_SetWindowFullscreen(m_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
             } else {
@@ -260,8 +255,7 @@ int DesktopHost::run(const AppCallbacks& callbacks) {
         last = now;
         // A screenshot steps exactly one interval per frame so the same run draws the same picture;
         // live play follows the clock, but a stall (a dragged window) does not jump the world ahead.
-        const float dt =
-            fixedStep ? static_cast<float>(interval) : static_cast<float>(std::min(elapsed, 0.1));
+        const float dt = fixedStep ? static_cast<float>(interval) : static_cast<float>(std::min(elapsed, 0.1));
         const bool isLastFrame = m_options.frames > 0 && framesDrawn + 1 >= m_options.frames;
         if (isLastFrame && fixedStep) {
             m_sink->requestScreenshot(m_options.screenshotPath);

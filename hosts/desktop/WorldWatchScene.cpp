@@ -130,21 +130,18 @@ void WorldWatchScene::drawPlaceholders() {
         }
     }
     // Far (high y) first, so nearer units cover farther ones as their pictures would.
-    std::stable_sort(
-        units.begin(), units.end(),
-        [](const Verdania::CUnitBase* a, const Verdania::CUnitBase* b) { return a->mfY > b->mfY; });
+    std::stable_sort(units.begin(), units.end(),
+                     [](const Verdania::CUnitBase* a, const Verdania::CUnitBase* b) { return a->mfY > b->mfY; });
     const float pixelsPerPoint = eng::Director::getInstance()->getContentScaleFactor();
     for (const Verdania::CUnitBase* unit : units) {
-        const std::string key =
-            "kind " + std::to_string(unit->miKindOne) + " species " + std::to_string(unit->miAshu);
+        const std::string key = "kind " + std::to_string(unit->miKindOne) + " species " + std::to_string(unit->miAshu);
         const PlaceholderStyle style = PlaceholderStyle::forKey(key);
         const float halfW = static_cast<float>(unit->miCellW) / pixelsPerPoint / 2;
         const float halfH = static_cast<float>(unit->miCellH) / pixelsPerPoint / 2;
         const float x = unit->mfX;
         const float y = unit->mfY - unit->mfZ;
-        m_placeholders->drawPolygon(
-            {{x - halfW, y - halfH}, {x + halfW, y - halfH}, {x + halfW, y + halfH}, {x - halfW, y + halfH}},
-            style.fill, kPlaceholderBorder, style.outline);
+        m_placeholders->drawPolygon({{x - halfW, y - halfH}, {x + halfW, y - halfH}, {x + halfW, y + halfH}, {x - halfW, y + halfH}},
+                                    style.fill, kPlaceholderBorder, style.outline);
     }
 }
 

@@ -1,6 +1,7 @@
 // verdania: the forest god game in a window, driven by mouse or touch, with sound.
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
+#include "engine/input/DispatcherTouchSink.h"
 #include "engine/platform/FileUtils.h"
 #include "game/app/AppDelegate.h"
 #include "game/app/VerdaniaApp.h"
@@ -8,7 +9,6 @@
 #include "game/services/CUtil.h"
 #include "hosts/desktop/DesktopHost.h"
 #include "hosts/desktop/DesktopLog.h"
-#include "engine/input/DispatcherTouchSink.h"
 #include "hosts/desktop/HostOptions.h"
 #include "hosts/desktop/RecordingTouchSink.h"
 #include "hosts/desktop/WindowMemory.h"
@@ -22,8 +22,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const desktop::HostOptions options = desktop::HostOptions::parse(args);
     if (!options.error.empty()) {
-        std::fprintf(stderr, "verdania: %s\n%s", options.error.c_str(),
-                     desktop::HostOptions::usage("verdania").c_str());
+        std::fprintf(stderr, "verdania: %s\n%s", options.error.c_str(), desktop::HostOptions::usage("verdania").c_str());
         return 2;
     }
     if (options.help) {

@@ -18,10 +18,10 @@ std::vector<Korvel_Lib::Korvel_SpriteAnimation*> CUnitEffect::pAnimTables;
 
 namespace {
 
-const char* const kEffectTextures[] = {"image/Combined1/effe.png",     "image/Combined1/tamatukuri01a.png",
-                                       "image/Combined1/nawate01.png", "image/Combined1/nawate01.png",
-                                       "image/Combined1/nawate03.png", "image/Combined1/nawate03.png",
-                                       "image/Combined1/ten_r01.png"};
+const char* const kEffectTextures[] = {
+    "image/Combined1/effe.png",    "image/Combined1/tamatukuri01a.png", "image/Combined1/nawate01.png",
+    "image/Combined1/nawate01.png", "image/Combined1/nawate03.png",     "image/Combined1/nawate03.png",
+    "image/Combined1/ten_r01.png"};
 
 // One row of the type table: texture, region, the frames (column, row) and how long each shows, then the
 // motion data. Values not given keep the defaults.
@@ -60,9 +60,7 @@ const std::vector<EffectType>& TypeTable() {
 }
 
 // Kind 297's spore burst picture belongs to the Palm row that fired it (types 6..9).
-int SporeSheetNumber(int type) {
-    return (type >= 6 && type <= 9) ? type - 5 : 0;
-}
+int SporeSheetNumber(int type) { return (type >= 6 && type <= 9) ? type - 5 : 0; }
 
 eng::Sprite* SpriteFromFrameName(const std::string& name) {
     eng::Sprite* sprite = eng::Sprite::createWithSpriteFrameName(name);
@@ -109,8 +107,8 @@ CUnitEffect::CUnitEffect(int kind, int type) {
 
 CUnitEffect::~CUnitEffect() = default;
 
-CUnitEffect* CUnitEffect::CreateEffect(int kind, int type, float scale, float x, float y, float z,
-                                       float angle, float vx, float vy, float vz, float spin) {
+CUnitEffect* CUnitEffect::CreateEffect(int kind, int type, float scale, float x, float y, float z, float angle,
+                                       float vx, float vy, float vz, float spin) {
     auto* effect = new CUnitEffect(kind, type);
     effect->miAlive = 1;
     effect->miKindTwo = kind;
@@ -145,9 +143,7 @@ void CUnitEffect::SetTypeData(int type) {
     mfGravityZ = t.mfGravityZ;
 }
 
-void CUnitEffect::End() {
-    Retire();
-}
+void CUnitEffect::End() { Retire(); }
 
 void CUnitEffect::Update(float dt) {
     if (miAlive == 0) {

@@ -28,9 +28,9 @@ namespace {
 // Dot -> Oozy -> Headram -> Dot, and Dot -> Ellyps -> Rex -> Dot, tested in this order. Rawberry eggs
 // never change.
 constexpr CUnitGrowthRules::FamilyChange kEggChanges[] = {
-    {30, true, 1, 31, 6, false, false}, {30, false, 2, 32, 10, false, false},
-    {31, true, 2, 33, 14, true, false}, {32, false, 4, 34, 22, true, false},
-    {34, false, 4, 30, 0, true, true},  {33, true, 4, 30, 0, true, true},
+    {30, true, 1, 31, 6, false, false},  {30, false, 2, 32, 10, false, false},
+    {31, true, 2, 33, 14, true, false},  {32, false, 4, 34, 22, true, false},
+    {34, false, 4, 30, 0, true, true},   {33, true, 4, 30, 0, true, true},
 };
 
 constexpr int kWaitTicks = 1000;
@@ -106,16 +106,13 @@ void CUnitEgg::SetEggAnimation() {
     }
 }
 
-void CUnitEgg::CUnitSpriteDraw() {
-    SettingEggTexture();
-}
+void CUnitEgg::CUnitSpriteDraw() { SettingEggTexture(); }
 
 void CUnitEgg::SettingEggTexture() {
     const CharParaRecord& row = getMyChar()->GetRow(miAshu);
     miColour = row.miColour;
     // Eggs exist only for the animal families.
-    const char* word =
-        (miKindTwo >= 30 && miKindTwo <= 35) ? CUnitGrowthRules::FamilyWord(miKindTwo) : nullptr;
+    const char* word = (miKindTwo >= 30 && miKindTwo <= 35) ? CUnitGrowthRules::FamilyWord(miKindTwo) : nullptr;
     char name[48];
     if (word != nullptr) {
         std::snprintf(name, sizeof name, "%s0%d%s_17.png", word, row.miSheet + 1,
@@ -125,14 +122,13 @@ void CUnitEgg::SettingEggTexture() {
 }
 
 void CUnitEgg::Update(float dt) {
-    if (mfX < 0.0f || mfX > 800.0f || mfY < 20.0f || mfY > 560.0f ||
-        !CUnitGrowthRules::IsSpeciesRow(miAshu)) {
+    if (mfX < 0.0f || mfX > 800.0f || mfY < 20.0f || mfY > 560.0f || !CUnitGrowthRules::IsSpeciesRow(miAshu)) {
         Retire();
         return;
     }
     if (miAliveCount <= kWaitTicks) {
-        const bool burst =
-            CUnitGrowthRules::ApplyFamilyChanges(*this, kEggChanges, std::size(kEggChanges), [this] {
+        const bool burst = CUnitGrowthRules::ApplyFamilyChanges(
+            *this, kEggChanges, std::size(kEggChanges), [this] {
                 CUnitGrowthRules::RemovePicture(*this);
                 SetEggAnimation();
                 SettingEggTexture();

@@ -67,8 +67,7 @@ bool CUnitKare::TextureNameSet() {
     }
     const char* word = CUnitGrowthRules::FamilyWord(miKindTwo);
     const int sheet = getMyChar()->GetRow(miAshu).miSheet + 1;
-    std::snprintf(mszFrameName, sizeof mszFrameName, "%s0%d_%d%d.png", word, sheet, (cell / 10) % 10,
-                  cell % 10);
+    std::snprintf(mszFrameName, sizeof mszFrameName, "%s0%d_%d%d.png", word, sheet, (cell / 10) % 10, cell % 10);
     return true;
 }
 

@@ -101,9 +101,7 @@ void CUnitSeed::SetSeedAnimation() {
     }
 }
 
-void CUnitSeed::CUnitSpriteDraw() {
-    SettingSeedTexture();
-}
+void CUnitSeed::CUnitSpriteDraw() { SettingSeedTexture(); }
 
 void CUnitSeed::SettingSeedTexture() {
     const CharParaRecord& row = getMyChar()->GetRow(miAshu);
@@ -127,26 +125,23 @@ void CUnitSeed::SettingSeedTexture() {
         break;
     }
     // Seeds exist only for the plant families.
-    const char* word =
-        (miKindTwo >= 40 && miKindTwo <= 44) ? CUnitGrowthRules::FamilyWord(miKindTwo) : nullptr;
+    const char* word = (miKindTwo >= 40 && miKindTwo <= 44) ? CUnitGrowthRules::FamilyWord(miKindTwo) : nullptr;
     char name[48];
     if (word != nullptr) {
-        std::snprintf(name, sizeof name, "%s0%d_%d%d.png", word, row.miSheet + 1, (cell / 10) % 10,
-                      cell % 10);
+        std::snprintf(name, sizeof name, "%s0%d_%d%d.png", word, row.miSheet + 1, (cell / 10) % 10, cell % 10);
     }
     CUnitGrowthRules::ShowFloorPicture(*this, word != nullptr ? name : nullptr);
 }
 
 void CUnitSeed::Update(float dt) {
-    if (mfX < 0.0f || mfX > 800.0f || mfY < 30.0f || mfY > 560.0f ||
-        !CUnitGrowthRules::IsSpeciesRow(miAshu)) {
+    if (mfX < 0.0f || mfX > 800.0f || mfY < 30.0f || mfY > 560.0f || !CUnitGrowthRules::IsSpeciesRow(miAshu)) {
         // Off the forest floor (or of no species at all): it can never sprout.
         Retire();
         return;
     }
     if (miAliveCount <= kWaitTicks) {
-        const bool burst =
-            CUnitGrowthRules::ApplyFamilyChanges(*this, kSeedChanges, std::size(kSeedChanges), [this] {
+        const bool burst = CUnitGrowthRules::ApplyFamilyChanges(
+            *this, kSeedChanges, std::size(kSeedChanges), [this] {
                 CUnitGrowthRules::RemovePicture(*this);
                 SetSeedAnimation();
                 SettingSeedTexture();

@@ -49,15 +49,15 @@ bool CUnitShitai::TextureNameSet() {
     if (mpAnimState == nullptr || mpAnimState->GetRow() != kDeathRow) {
         return false;
     }
-    const char* word =
-        (miKindTwo >= 30 && miKindTwo <= 35) ? CUnitGrowthRules::FamilyWord(miKindTwo) : nullptr;
+    const char* word = (miKindTwo >= 30 && miKindTwo <= 35) ? CUnitGrowthRules::FamilyWord(miKindTwo) : nullptr;
     if (word == nullptr) {
         return false;
     }
     const int cell = mpAnimState->GetCol() + 13;
     const int sheet = getMyChar()->GetRow(miAshu).miSheet + 1;
     std::snprintf(mszFrameName, sizeof mszFrameName, "%s0%d%s_%d%d.png", word, sheet,
-                  CUnitGrowthRules::SheetInfix(miKindTwo), (cell / 10) % 10, cell % 10);
+                  CUnitGrowthRules::SheetInfix(miKindTwo),
+                  (cell / 10) % 10, cell % 10);
     return true;
 }
 

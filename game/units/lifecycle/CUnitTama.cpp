@@ -23,26 +23,22 @@ std::vector<Korvel_Lib::Korvel_SpriteAnimation*> CUnitTama::pAnimTables;
 
 namespace {
 
-const char* const kShotTextures[] = {"image/Combined1/effe.png",       "image/Combined1/tamatukuri01a.png",
-                                     "image/Combined1/nawate01.png",   "image/Combined1/nawate01.png",
-                                     "image/Combined1/nawate03.png",   "image/Combined1/nawate03.png",
-                                     "image/Combined1/marubiru01a.png"};
+const char* const kShotTextures[] = {
+    "image/Combined1/effe.png",    "image/Combined1/tamatukuri01a.png", "image/Combined1/nawate01.png",
+    "image/Combined1/nawate01.png", "image/Combined1/nawate03.png",     "image/Combined1/nawate03.png",
+    "image/Combined1/marubiru01a.png"};
 
 // Columns: sprite index, region, cell column, cell row.
-constexpr int kShotAnimations[14][4] = {{0, 0, 2, 5}, {0, 0, 3, 5}, {0, 0, 3, 6}, {0, 0, 2, 6}, {0, 0, 0, 6},
-                                        {2, 0, 4, 2}, {3, 0, 4, 6}, {4, 0, 4, 2}, {5, 0, 4, 6}, {1, 0, 6, 4},
-                                        {6, 1, 1, 0}, {6, 1, 2, 0}, {6, 1, 2, 1}, {6, 1, 3, 0}};
+constexpr int kShotAnimations[14][4] = {
+    {0, 0, 2, 5}, {0, 0, 3, 5}, {0, 0, 3, 6}, {0, 0, 2, 6}, {0, 0, 0, 6}, {2, 0, 4, 2}, {3, 0, 4, 6},
+    {4, 0, 4, 2}, {5, 0, 4, 6}, {1, 0, 6, 4}, {6, 1, 1, 0}, {6, 1, 2, 0}, {6, 1, 2, 1}, {6, 1, 3, 0}};
 
 // The plant and animal lists in the order every explosion walks them.
 constexpr int kPlantAndAnimalKinds[] = {30, 31, 32, 33, 34, 35, 40, 41, 42, 44, 43};
 
-int R() {
-    return getMyUtil()->Rand();
-}
+int R() { return getMyUtil()->Rand(); }
 
-float Distance(float dx, float dy) {
-    return std::sqrt(dx * dx + dy * dy);
-}
+float Distance(float dx, float dy) { return std::sqrt(dx * dx + dy * dy); }
 
 // A hit: the victim flashes, loses the damage, and three sparks fly off it.
 void Hurt(CUnitBase* victim, float damage, float sparkZ) {
@@ -132,13 +128,9 @@ CUnitTama::CUnitTama(int type, int anim) {
 
 CUnitTama::~CUnitTama() = default;
 
-bool CUnitTama::HasShadow() const {
-    return miKindTwo == 131 || miKindTwo == 132 || miKindTwo == 296;
-}
+bool CUnitTama::HasShadow() const { return miKindTwo == 131 || miKindTwo == 132 || miKindTwo == 296; }
 
-void CUnitTama::Explode() {
-    Retire();
-}
+void CUnitTama::Explode() { Retire(); }
 
 template <typename Check> void CUnitTama::ForEachPlantAndAnimal(float reach, Check check) {
     CUtil* util = getMyUtil();
@@ -272,8 +264,8 @@ void CUnitTama::UpdateNuclear(float dt) {
         const float vy = static_cast<float>(R() % 100 - 50) / 20.0f;
         const float vz = -static_cast<float>(R() % 100) / 20.0f;
         const float spin = static_cast<float>(R() % 50 - 20) / 10.0f;
-        CUnitEffect::CreateEffect(304, 12, r * 1.5f / 200.0f, mfX + r * std::cos(a), mfY + r * std::sin(a),
-                                  0.0f, 0.0f, vx, vy, vz, spin);
+        CUnitEffect::CreateEffect(304, 12, r * 1.5f / 200.0f, mfX + r * std::cos(a), mfY + r * std::sin(a), 0.0f,
+                                  0.0f, vx, vy, vz, spin);
     }
     Explode();
     RemoveShadow();
@@ -304,8 +296,7 @@ void CUnitTama::UpdateSpit(float dt) {
     for (int i = 0; i < 4; ++i) {
         const float x = mfX + static_cast<float>(R() % 40 - 20);
         const float y = mfY + static_cast<float>(R() % 40 - 20);
-        CUnitEffect* splash =
-            CUnitEffect::CreateEffect(295, 5, 0.1f, x, y, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        CUnitEffect* splash = CUnitEffect::CreateEffect(295, 5, 0.1f, x, y, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
         splash->miAshu = miAshu;
     }
     Explode();
@@ -348,8 +339,7 @@ void CUnitTama::UpdateAntiAir(float dt) {
         const float x = mfX + static_cast<float>(R() % 40 - 20);
         const float y = mfY + static_cast<float>(R() % 20 + 20);
         const float z = mfZ + static_cast<float>(R() % 40 - 20);
-        CUnitEffect* burst =
-            CUnitEffect::CreateEffect(297, type, 0.1f, x, y, z, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        CUnitEffect* burst = CUnitEffect::CreateEffect(297, type, 0.1f, x, y, z, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
         burst->miAshu = miAshu;
     }
     Explode();
@@ -357,22 +347,19 @@ void CUnitTama::UpdateAntiAir(float dt) {
 }
 
 void CUnitTama::CheckRocketHit(CUnitBase* unit) {
-    if (unit->miKindOne >= 30 && unit->miKindOne <= 44 &&
-        Distance(unit->mfX - mfX, unit->mfY - mfY) < 64.0f) {
+    if (unit->miKindOne >= 30 && unit->miKindOne <= 44 && Distance(unit->mfX - mfX, unit->mfY - mfY) < 64.0f) {
         Hurt(unit, 25.0f, 0.0f);
     }
 }
 
 void CUnitTama::CheckBombHit(CUnitBase* unit) {
-    if (unit->miKindOne >= 30 && unit->miKindOne <= 44 &&
-        Distance(unit->mfX - mfX, unit->mfY - mfY) < 100.0f) {
+    if (unit->miKindOne >= 30 && unit->miKindOne <= 44 && Distance(unit->mfX - mfX, unit->mfY - mfY) < 100.0f) {
         Hurt(unit, 30.0f, 0.0f);
     }
 }
 
 void CUnitTama::CheckNuclearHit(CUnitBase* unit) {
-    if (unit->miKindOne >= 30 && unit->miKindOne <= 44 &&
-        Distance(unit->mfX - mfX, unit->mfY - mfY) < 200.0f) {
+    if (unit->miKindOne >= 30 && unit->miKindOne <= 44 && Distance(unit->mfX - mfX, unit->mfY - mfY) < 200.0f) {
         Hurt(unit, 300.0f, 0.0f);
     }
 }

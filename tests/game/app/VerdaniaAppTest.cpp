@@ -227,7 +227,7 @@ TEST_F(ScreenFlowTest, FirstFramesBuildTheSplashIdleOnceThenUpdateIt) {
 
     Step();
     EXPECT_EQ(mpApp->mpSplash->GetSplashState(), CSplashScene::kWait); // the first logo fades in
-    EXPECT_FALSE(mpApp->mpLoadingSprite->isVisible());                 // the logos are not over yet
+    EXPECT_FALSE(mpApp->mpLoadingSprite->isVisible()); // the logos are not over yet
 }
 
 TEST_F(ScreenFlowTest, SheetsLoadOnePerFrameThenTheMarginArrives) {

@@ -96,13 +96,13 @@ TEST_F(GodZapHitTest, EachKindIsHitOnlyWhereItsBodyIsDrawn) {
         float fx, fy;
         bool hit;
     } cases[] = {
-        {30, 0, 0.05f, 0.05f, true},   {32, 0, 0.95f, 0.95f, true},  {40, 0, 0.05f, 0.95f, true},
-        {33, 0, 0.20f, 0.50f, false},  {33, 0, 0.30f, 0.50f, true},  {42, 0, 0.50f, 0.80f, false},
-        {44, 0, 0.50f, 0.70f, true},   {43, 0, 0.50f, 0.35f, false}, {43, 0, 0.50f, 0.88f, true},
-        {34, 0, 0.50f, 0.45f, true},   {34, 0, 0.80f, 0.50f, false}, {41, 0, 0.27f, 0.50f, false},
-        {41, 0, 0.30f, 0.80f, true},   {41, 0, 0.50f, 0.30f, false}, {31, 0, 0.50f, 0.70f, false},
-        {31, 0, 0.30f, 0.60f, true},   {20, 30, 0.30f, 0.30f, true}, {20, 30, 0.20f, 0.50f, false},
-        {20, 42, 0.30f, 0.50f, false}, {20, 43, 0.40f, 0.60f, true}, {21, 33, 0.30f, 0.50f, false},
+        {30, 0, 0.05f, 0.05f, true},   {32, 0, 0.95f, 0.95f, true},   {40, 0, 0.05f, 0.95f, true},
+        {33, 0, 0.20f, 0.50f, false},  {33, 0, 0.30f, 0.50f, true},   {42, 0, 0.50f, 0.80f, false},
+        {44, 0, 0.50f, 0.70f, true},   {43, 0, 0.50f, 0.35f, false},  {43, 0, 0.50f, 0.88f, true},
+        {34, 0, 0.50f, 0.45f, true},   {34, 0, 0.80f, 0.50f, false},  {41, 0, 0.27f, 0.50f, false},
+        {41, 0, 0.30f, 0.80f, true},   {41, 0, 0.50f, 0.30f, false},  {31, 0, 0.50f, 0.70f, false},
+        {31, 0, 0.30f, 0.60f, true},   {20, 30, 0.30f, 0.30f, true},  {20, 30, 0.20f, 0.50f, false},
+        {20, 42, 0.30f, 0.50f, false}, {20, 43, 0.40f, 0.60f, true},  {21, 33, 0.30f, 0.50f, false},
         {21, 44, 0.60f, 0.40f, true},  {21, 31, 0.30f, 0.50f, true},
     };
     for (const Case& c : cases) {

@@ -41,8 +41,7 @@ TEST_F(FontMeasurement, MeasuresWithTheFallbackFontWhenTheGamesFontIsAbsent) {
     EXPECT_GT(metrics.lineWidth(kGameFont, 20, "Forêt éphémère"), 0);
     // The font's own line skip, not the approximation's 1.25 em.
     EXPECT_GE(metrics.defaultLineHeight(kGameFont, 20), 20);
-    EXPECT_NE(metrics.defaultLineHeight(kGameFont, 20),
-              eng::ApproximateFontMetrics().defaultLineHeight(kGameFont, 20));
+    EXPECT_NE(metrics.defaultLineHeight(kGameFont, 20), eng::ApproximateFontMetrics().defaultLineHeight(kGameFont, 20));
     metrics.lineWidth(kGameFont, 12, "again");
     int mentions = 0;
     for (const std::string& line : log.lines()) {

@@ -29,8 +29,7 @@ protected:
     void SetUp() override {
         eng::Director::getInstance()->reset();
         eng::FileUtils::destroyInstance();
-        eng::FileUtils::getInstance()->setSearchPaths(
-            {VERDANIA_BINARY_DIR "/resources", VERDANIA_SOURCE_DIR "/assets"});
+        eng::FileUtils::getInstance()->setSearchPaths({VERDANIA_BINARY_DIR "/resources", VERDANIA_SOURCE_DIR "/assets"});
         setenv("VERDANIA_WRITABLE_PATH", (folder.path() + "save").c_str(), 1);
         eng::Director::getInstance()->getView().setFrameSize(eng::Size(1280, 800));
         ASSERT_TRUE(Verdania::applicationDidFinishLaunching());
@@ -61,8 +60,7 @@ protected:
     }
     std::vector<eng::PolygonCommand> placeholders() const { return sink.commandsOf<eng::PolygonCommand>(); }
     static bool near(const std::vector<eng::Vec2>& centres, eng::Vec2 p, float within) {
-        return std::any_of(centres.begin(), centres.end(),
-                           [&](const eng::Vec2& c) { return c.distance(p) < within; });
+        return std::any_of(centres.begin(), centres.end(), [&](const eng::Vec2& c) { return c.distance(p) < within; });
     }
 
     engtest::TempFolder folder;

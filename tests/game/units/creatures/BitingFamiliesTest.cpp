@@ -121,11 +121,9 @@ TEST_F(BitingFamilies, ARoamingEllypsKeepsItsDestinationUntilItArrives) {
     ellyps->mfWanderY = 300.0f;
     // Other animals change their mind one tick in 500; across the field that would happen about
     // nine times in ten.
-    const int ticks =
-        StepUntil([&] { return ellyps->mfWanderX != 740.0f || ellyps->mfWanderY != 300.0f; }, 4000);
+    const int ticks = StepUntil([&] { return ellyps->mfWanderX != 740.0f || ellyps->mfWanderY != 300.0f; }, 4000);
     ASSERT_LT(ticks, 4000);
-    EXPECT_LT(std::hypot(740.0f - ellyps->mfX, 300.0f - ellyps->mfY), 33.0f)
-        << "changed course after " << ticks;
+    EXPECT_LT(std::hypot(740.0f - ellyps->mfX, 300.0f - ellyps->mfY), 33.0f) << "changed course after " << ticks;
 }
 
 } // namespace
