@@ -10,15 +10,23 @@
 namespace {
 
 TEST(SimStageGuard, AuthoredStagesNeedThePlayerAndThePlayerCanClearThem) {
-    // Columns: stage, seed, forest power carried in, game minutes judged.
+    // Columns: stage, seed, forest power carried in, game minutes judged, and how the judge's last
+    // line starts with nobody playing and with the scripted player.
     const struct {
         int stage;
         int seed;
         int power;
         int minutes;
+        const char* idle;
+        const char* played;
     } cases[] = {
-        {1, 1, 0, 1},     // the zap tutorial: three Dots culled
-        {21, 3, 3000, 6}, // breeding ten Dots from eight eggs with two Ellypses hunting them
+        // the zap tutorial: three Dots culled
+        {1, 1, 0, 1, "result: open at ", "result: cleared at "},
+        // breeding ten Dots from eight eggs with two Ellypses hunting them
+        {21, 3, 3000, 6, "result: open at ", "result: cleared at "},
+        // the first machine: a meadow left alone grows no fighter and the Peep still stands past the
+        // clock; the player's Greenroof finishes it in time
+        {7, 1, 3300, 6, "result: open at 06:00", "result: cleared at 05:00"},
     };
     for (const auto& c : cases) {
         const std::string args =
@@ -27,13 +35,13 @@ TEST(SimStageGuard, AuthoredStagesNeedThePlayerAndThePlayerCanClearThem) {
             " --resources " VERDANIA_BINARY_DIR "/resources --resources " VERDANIA_SOURCE_DIR "/assets";
         const simtest::RunResult idle = simtest::runSim(args + " --player none", false);
         ASSERT_EQ(idle.exitCode, 0) << idle.output;
-        EXPECT_EQ(simtest::lines(idle.output).back().rfind("result: open at ", 0), 0u)
+        EXPECT_EQ(simtest::lines(idle.output).back().rfind(c.idle, 0), 0u)
             << "stage " << c.stage << " with nobody playing:\n"
             << idle.output;
 
         const simtest::RunResult played = simtest::runSim(args + " --player bot", false);
         ASSERT_EQ(played.exitCode, 0) << played.output;
-        EXPECT_EQ(simtest::lines(played.output).back().rfind("result: cleared at ", 0), 0u)
+        EXPECT_EQ(simtest::lines(played.output).back().rfind(c.played, 0), 0u)
             << "stage " << c.stage << " with the scripted player:\n"
             << played.output;
     }
