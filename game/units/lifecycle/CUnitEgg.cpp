@@ -1,9 +1,6 @@
 // Eggs: the waiting, the family changes food brings, the burst and hatching.
 #include "game/units/lifecycle/CUnitEgg.h"
 
-#include "engine/base/Log.h"
-#include "engine/scene/Sprite.h"
-#include "game/data/CSaveData.h"
 #include "game/data/CharPara.h"
 #include "game/services/CUtil.h"
 #include "game/services/Korvel_SoundManager.h"
@@ -16,7 +13,6 @@
 #include "game/units/creatures/CUnitZusi.h"
 #include "game/units/lifecycle/CUnitEffect.h"
 #include "game/units/lifecycle/CUnitGrowthRules.h"
-#include "game/world/CUnitCreate.h"
 #include "game/world/CUnitList.h"
 
 #include <cstdio>
@@ -33,32 +29,18 @@ constexpr CUnitGrowthRules::FamilyChange kEggChanges[] = {
     {34, false, 4, 30, 0, true, true},   {33, true, 4, 30, 0, true, true},
 };
 
-constexpr int kWaitTicks = 1000;
 constexpr int kMotherHeadramRow = 19;
 constexpr int kHeadramRow = 14;
 
 } // namespace
 
 CUnitEgg::CUnitEgg(int ashu, float x, float y) {
-    if (ashu == -1) {
-        eng::logInfo("ミスってんじゃん種");
+    CUnitGrowthRules::StartWaiting(*this, 21, ashu, x, y);
+    if (ashu == kMotherHeadramRow) {
+        miAshu = kHeadramRow;
     }
-    const CharParaRecord& row = getMyChar()->GetRow(ashu);
-    miAlive = 1;
-    miKindOne = 21;
-    miKindTwo = row.miKind;
-    miAshu = ashu == kMotherHeadramRow ? kHeadramRow : ashu;
-    miBlueFood = 0;
-    miRedFood = 0;
-    miAliveCount = 0;
     mfLife = 15.0f;
     mfLifeMax = 30.0f;
-    mfScale = 1.0f;
-    mfX = x;
-    mfY = y;
-    miColour = row.miColour;
-    mpAnimState = new Korvel_Lib::Korvel_SpriteAnimation_State();
-    AddToWorld(nullptr, 0);
 }
 
 CUnitEgg::~CUnitEgg() = default;
@@ -100,10 +82,7 @@ void CUnitEgg::SetEggAnimation() {
     default:
         return;
     }
-    if (mpAnimState != nullptr && entry < static_cast<int>(table->size())) {
-        mpAnimState->ChangeAnimation((*table)[static_cast<size_t>(entry)]);
-        miAnimIndex = entry;
-    }
+    CUnitGrowthRules::PlayAnimation(*this, *table, entry);
 }
 
 void CUnitEgg::CUnitSpriteDraw() { SettingEggTexture(); }
@@ -122,46 +101,30 @@ void CUnitEgg::SettingEggTexture() {
 }
 
 void CUnitEgg::Update(float dt) {
-    if (mfX < 0.0f || mfX > 800.0f || mfY < 20.0f || mfY > 560.0f || !CUnitGrowthRules::IsSpeciesRow(miAshu)) {
+    if (CUnitGrowthRules::OffFloor(*this, 20.0f)) {
         Retire();
         return;
     }
-    if (miAliveCount <= kWaitTicks) {
-        const bool burst = CUnitGrowthRules::ApplyFamilyChanges(
-            *this, kEggChanges, std::size(kEggChanges), [this] {
-                CUnitGrowthRules::RemovePicture(*this);
-                SetEggAnimation();
-                SettingEggTexture();
-            });
-        if (burst) {
-            Burst();
-        }
-        UpdateCommon(dt);
-        UpdateAnimation(dt);
-        return;
+    const auto redraw = [this] {
+        SetEggAnimation();
+        SettingEggTexture();
+    };
+    if (CUnitGrowthRules::Wait(*this, dt, kEggChanges, redraw, [this] { Burst(); })) {
+        Hatch();
     }
-    Hatch();
 }
 
 void CUnitEgg::Burst() {
-    CUtil* util = getMyUtil();
-    Korvel_SoundManager::PlaySound(23);
-    CUnitGrowthRules::BurstSmoke(mfX, mfY);
-    for (int i = 0; i < 12; ++i) {
-        const float x = mfX + static_cast<float>(util->Rand() % 60 - 30);
-        const float y = mfY + static_cast<float>(util->Rand() % 60 - 30);
+    CUnitGrowthRules::Burst(*this, 12, 60, [](float x, float y) {
         // The egg list is being stepped: new eggs wait in the temporary list.
-        CreateEgg(0, x, y, util->mpTempEggList);
-    }
+        CreateEgg(0, x, y, getMyUtil()->mpTempEggList);
+    });
 }
 
 void CUnitEgg::Hatch() {
-    if (mfX > 0.0f && mfX < 800.0f && mfY > 0.0f && mfY < 540.0f) {
+    if (CUnitGrowthRules::InGrowingField(*this)) {
         Korvel_SoundManager::PlaySound(23);
-        const int chosen = CUnitGrowthRules::ChooseSpecies(miAshu);
-        CSaveData::SetUnLockedAshus(chosen);
-        CUnitBase* animal = GetGLUnitCreate()->CreateUnit(miKindTwo, chosen, mfX, mfY);
-        CUnitGrowthRules::JoinKindList(animal);
+        CUnitGrowthRules::GrowUp(*this);
         CUnitEffect::CreateEffect(290, 0, 0.1f, mfX, mfY + 3.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
     }
     Retire();

@@ -1,14 +1,64 @@
-// The species draw and the burst smoke shared by seeds and eggs.
+// The start of the wait, the burst and the species draw shared by seeds and eggs.
 #include "game/units/lifecycle/CUnitGrowthRules.h"
 
+#include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
 #include "game/data/CSaveData.h"
 #include "game/data/CharPara.h"
 #include "game/services/CUtil.h"
+#include "game/services/Korvel_SoundManager.h"
+#include "game/services/Korvel_SpriteAnimation_State.h"
 #include "game/units/lifecycle/CUnitEffect.h"
+#include "game/world/CUnitCreate.h"
 #include "game/world/CUnitList.h"
 
 namespace Verdania {
+
+void CUnitGrowthRules::StartWaiting(CUnitBase& unit, int kindOne, int ashu, float x, float y) {
+    if (ashu == -1) {
+        eng::logInfo("ミスってんじゃん種");
+    }
+    const CharParaRecord& row = getMyChar()->GetRow(ashu);
+    unit.miAlive = 1;
+    unit.miKindOne = kindOne;
+    unit.miKindTwo = row.miKind;
+    unit.miAshu = ashu;
+    unit.miBlueFood = 0;
+    unit.miRedFood = 0;
+    unit.miAliveCount = 0;
+    unit.mfScale = 1.0f;
+    unit.mfX = x;
+    unit.mfY = y;
+    unit.miColour = row.miColour;
+    unit.mpAnimState = new Korvel_Lib::Korvel_SpriteAnimation_State();
+    unit.AddToWorld(nullptr, 0);
+}
+
+void CUnitGrowthRules::PlayAnimation(CUnitBase& unit,
+                                     const std::vector<Korvel_Lib::Korvel_SpriteAnimation*>& table,
+                                     int entry) {
+    if (unit.mpAnimState != nullptr && entry < static_cast<int>(table.size())) {
+        unit.mpAnimState->ChangeAnimation(table[static_cast<size_t>(entry)]);
+        unit.miAnimIndex = entry;
+    }
+}
+
+bool CUnitGrowthRules::OffFloor(const CUnitBase& unit, float minY) {
+    return unit.mfX < 0.0f || unit.mfX > 800.0f || unit.mfY < minY || unit.mfY > 560.0f ||
+           !IsSpeciesRow(unit.miAshu);
+}
+
+bool CUnitGrowthRules::InGrowingField(const CUnitBase& unit) {
+    return unit.mfX > 0.0f && unit.mfX < 800.0f && unit.mfY > 0.0f && unit.mfY < 540.0f;
+}
+
+CUnitBase* CUnitGrowthRules::GrowUp(const CUnitBase& unit) {
+    const int chosen = ChooseSpecies(unit.miAshu);
+    CSaveData::SetUnLockedAshus(chosen);
+    CUnitBase* grown = GetGLUnitCreate()->CreateUnit(unit.miKindTwo, chosen, unit.mfX, unit.mfY);
+    JoinKindList(grown);
+    return grown;
+}
 
 int CUnitGrowthRules::ChooseSpecies(int ashu) {
     CUtil* util = getMyUtil();
@@ -72,7 +122,10 @@ const char* CUnitGrowthRules::FamilyWord(int kind) {
     }
 }
 
-void CUnitGrowthRules::BurstSmoke(float x, float y) {
+void CUnitGrowthRules::BurstStart(const CUnitBase& unit) {
+    Korvel_SoundManager::PlaySound(23);
+    const float x = unit.mfX;
+    const float y = unit.mfY;
     CUtil* util = getMyUtil();
     for (int i = 0; i < 10; ++i) {
         const float vx = static_cast<float>(util->Rand() % 100 - 50) / 10.0f;

@@ -1,8 +1,15 @@
-// What seeds and eggs share: the draw of the exact species at germination or hatching, the family
-// changes that food brings, and the smoke of a burst. Both classes call these so the rules live once.
+// What seeds and eggs share: the start of the wait, the family changes that food brings while it lasts,
+// the burst that scatters offspring, and the draw of the exact species when one grows or hatches. Both
+// classes call these so the rules live once; what sets them apart (the tables, the pictures, the room
+// test) stays in each class.
 #pragma once
 
 #include <cstddef>
+#include <vector>
+
+namespace Korvel_Lib {
+class Korvel_SpriteAnimation;
+}
 
 namespace Verdania {
 
@@ -23,6 +30,32 @@ public:
         bool mbBurst;
     };
 
+    /// How long a seed or egg waits before it grows or hatches, in ticks.
+    static constexpr int kWaitTicks = 1000;
+
+    /// Starts a seed or egg (list kind `kindOne`) of species row `ashu` at (x, y): the row's family and
+    /// colour, no food, scale 1, an animation state of its own, in the world layer without a picture.
+    static void StartWaiting(CUnitBase& unit, int kindOne, int ashu, float x, float y);
+    /// Plays animation `entry` of a family table on the unit (nothing when the table is shorter).
+    static void PlayAnimation(CUnitBase& unit, const std::vector<Korvel_Lib::Korvel_SpriteAnimation*>& table,
+                              int entry);
+    /// True once a seed or egg has left the forest floor (x 0..800, y `minY`..560) or has no species
+    /// row: it can never grow then.
+    static bool OffFloor(const CUnitBase& unit, float minY);
+    /// One tick of the wait: for the first kWaitTicks ticks the unit takes the family changes of `table`
+    /// (after each one its old picture goes and `redraw` shows the new family), `burst` runs when a
+    /// change asked for one, and the unit ages and animates. Answers true once the wait is over.
+    template <std::size_t N, typename Redraw, typename OnBurst>
+    static bool Wait(CUnitBase& unit, float dt, const FamilyChange (&table)[N], Redraw redraw, OnBurst burst);
+    /// The burst of a seed or egg: its sound, the smoke, and `count` offspring made by `make(x, y)`
+    /// within `spread` (the place drawn x first, then y, -spread/2 .. spread/2-1 on each).
+    template <typename Make> static void Burst(const CUnitBase& unit, int count, int spread, Make make);
+    /// True where a seed or egg may grow or hatch: strictly inside x 0..800, y 0..540.
+    static bool InGrowingField(const CUnitBase& unit);
+    /// The end of a wait that bears fruit: draws the species, unlocks it, makes the grown plant or
+    /// hatched animal in the unit's place and lists it in the list of its kind. Answers the new unit.
+    static CUnitBase* GrowUp(const CUnitBase& unit);
+
     /// The species row a seed or egg of row `ashu` grows into: the last variant whose parent is `ashu`,
     /// whose time of day, weekday and forest-power conditions hold and whose chance is drawn; else `ashu`.
     /// A variant with chance 0 (or less) is never drawn and costs no random number.
@@ -35,8 +68,8 @@ public:
     template <typename OnChange>
     static bool ApplyFamilyChanges(CUnitBase& unit, const FamilyChange* table, std::size_t rows, OnChange onChange);
 
-    /// The ten puffs of smoke of a seed or egg burst at (x, y).
-    static void BurstSmoke(float x, float y);
+    /// What opens a burst: its sound and ten puffs of smoke at the unit.
+    static void BurstStart(const CUnitBase& unit);
     /// Gives the unit the picture of a frame (an empty picture when the frame is missing, which the cache
     /// has logged) at its place and scale, lying on the forest floor (depth 2 of the world layer).
     static void ShowFloorPicture(CUnitBase& unit, const char* frameName);
@@ -58,6 +91,7 @@ public:
 
 } // namespace Verdania
 
+#include "game/services/CUtil.h"
 #include "game/world/CUnitBase.h"
 
 namespace Verdania {
@@ -85,6 +119,34 @@ bool CUnitGrowthRules::ApplyFamilyChanges(CUnitBase& unit, const FamilyChange* t
         onChange();
     }
     return burst;
+}
+
+template <std::size_t N, typename Redraw, typename OnBurst>
+bool CUnitGrowthRules::Wait(CUnitBase& unit, float dt, const FamilyChange (&table)[N], Redraw redraw,
+                            OnBurst burst) {
+    if (unit.miAliveCount > kWaitTicks) {
+        return true;
+    }
+    if (ApplyFamilyChanges(unit, table, N, [&] {
+            RemovePicture(unit);
+            redraw();
+        })) {
+        burst();
+    }
+    unit.UpdateCommon(dt);
+    unit.UpdateAnimation(dt);
+    return false;
+}
+
+template <typename Make>
+void CUnitGrowthRules::Burst(const CUnitBase& unit, int count, int spread, Make make) {
+    BurstStart(unit);
+    CUtil* util = getMyUtil();
+    for (int i = 0; i < count; ++i) {
+        const float x = unit.mfX + static_cast<float>(util->Rand() % spread - spread / 2);
+        const float y = unit.mfY + static_cast<float>(util->Rand() % spread - spread / 2);
+        make(x, y);
+    }
 }
 
 } // namespace Verdania

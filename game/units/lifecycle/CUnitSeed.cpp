@@ -1,12 +1,8 @@
 // Seeds: the waiting, the family changes food brings, the burst, the room test and germination.
 #include "game/units/lifecycle/CUnitSeed.h"
 
-#include "engine/base/Log.h"
-#include "engine/scene/Sprite.h"
-#include "game/data/CSaveData.h"
 #include "game/data/CharPara.h"
 #include "game/services/CUtil.h"
-#include "game/services/Korvel_SoundManager.h"
 #include "game/services/Korvel_SpriteAnimation_State.h"
 #include "game/units/creatures/CUnitKoboreguchi.h"
 #include "game/units/creatures/CUnitNawate.h"
@@ -14,7 +10,6 @@
 #include "game/units/plants/CUnitHana.h"
 #include "game/units/plants/CUnitKonohana.h"
 #include "game/units/plants/CUnitNGK.h"
-#include "game/world/CUnitCreate.h"
 #include "game/world/CUnitList.h"
 
 #include <cmath>
@@ -31,28 +26,10 @@ constexpr CUnitGrowthRules::FamilyChange kSeedChanges[] = {
     {43, true, 4, 40, 30, true, true},   {44, false, 4, 40, 30, true, true},
 };
 
-constexpr int kWaitTicks = 1000;
-
 } // namespace
 
 CUnitSeed::CUnitSeed(int ashu, float x, float y) {
-    if (ashu == -1) {
-        eng::logInfo("ミスってんじゃん種");
-    }
-    const CharParaRecord& row = getMyChar()->GetRow(ashu);
-    miAlive = 1;
-    miKindOne = 20;
-    miKindTwo = row.miKind;
-    miAshu = ashu;
-    miBlueFood = 0;
-    miRedFood = 0;
-    miAliveCount = 0;
-    mfScale = 1.0f;
-    mfX = x;
-    mfY = y;
-    miColour = row.miColour;
-    mpAnimState = new Korvel_Lib::Korvel_SpriteAnimation_State();
-    AddToWorld(nullptr, 0);
+    CUnitGrowthRules::StartWaiting(*this, 20, ashu, x, y);
 }
 
 CUnitSeed::~CUnitSeed() = default;
@@ -95,10 +72,7 @@ void CUnitSeed::SetSeedAnimation() {
     default:
         return;
     }
-    if (mpAnimState != nullptr && entry < static_cast<int>(table->size())) {
-        mpAnimState->ChangeAnimation((*table)[static_cast<size_t>(entry)]);
-        miAnimIndex = entry;
-    }
+    CUnitGrowthRules::PlayAnimation(*this, *table, entry);
 }
 
 void CUnitSeed::CUnitSpriteDraw() { SettingSeedTexture(); }
@@ -134,48 +108,31 @@ void CUnitSeed::SettingSeedTexture() {
 }
 
 void CUnitSeed::Update(float dt) {
-    if (mfX < 0.0f || mfX > 800.0f || mfY < 30.0f || mfY > 560.0f || !CUnitGrowthRules::IsSpeciesRow(miAshu)) {
-        // Off the forest floor (or of no species at all): it can never sprout.
+    if (CUnitGrowthRules::OffFloor(*this, 30.0f)) {
         Retire();
         return;
     }
-    if (miAliveCount <= kWaitTicks) {
-        const bool burst = CUnitGrowthRules::ApplyFamilyChanges(
-            *this, kSeedChanges, std::size(kSeedChanges), [this] {
-                CUnitGrowthRules::RemovePicture(*this);
-                SetSeedAnimation();
-                SettingSeedTexture();
-            });
-        if (burst) {
-            Burst();
-        }
-        UpdateCommon(dt);
-        UpdateAnimation(dt);
-        return;
+    const auto redraw = [this] {
+        SetSeedAnimation();
+        SettingSeedTexture();
+    };
+    if (CUnitGrowthRules::Wait(*this, dt, kSeedChanges, redraw, [this] { Burst(); })) {
+        Germinate();
     }
-    Germinate();
 }
 
 void CUnitSeed::Burst() {
-    CUtil* util = getMyUtil();
-    Korvel_SoundManager::PlaySound(23);
-    CUnitGrowthRules::BurstSmoke(mfX, mfY);
-    for (int i = 0; i < 16; ++i) {
-        const float x = mfX + static_cast<float>(util->Rand() % 150 - 75);
-        const float y = mfY + static_cast<float>(util->Rand() % 150 - 75);
+    CUnitGrowthRules::Burst(*this, 16, 150, [](float x, float y) {
         // The seed list is being stepped: new seeds wait in the temporary list.
-        CreateSeed(30, x, y, true, util->mpTempSeedList);
-    }
+        CreateSeed(30, x, y, true, getMyUtil()->mpTempSeedList);
+    });
 }
 
 void CUnitSeed::Germinate() {
     float room = 0.0f;
     FriendScan(nullptr, &room);
-    if (room > 0.0f && mfX > 0.0f && mfX < 800.0f && mfY > 0.0f && mfY < 540.0f) {
-        const int chosen = CUnitGrowthRules::ChooseSpecies(miAshu);
-        CSaveData::SetUnLockedAshus(chosen);
-        CUnitBase* plant = GetGLUnitCreate()->CreateUnit(miKindTwo, chosen, mfX, mfY);
-        CUnitGrowthRules::JoinKindList(plant);
+    if (room > 0.0f && CUnitGrowthRules::InGrowingField(*this)) {
+        CUnitGrowthRules::GrowUp(*this);
     }
     Retire();
 }
