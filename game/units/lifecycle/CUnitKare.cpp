@@ -7,15 +7,10 @@
 #include "game/services/Korvel_SpriteAnimation_State.h"
 #include "game/units/lifecycle/CUnitGrowthRules.h"
 #include "game/units/lifecycle/CUnitRemains.h"
-#include "game/world/CUnitList.h"
 
 #include <cstdio>
 
 namespace Verdania {
-
-namespace {
-constexpr int kDecayAfterTicks = 300;
-} // namespace
 
 CUnitKare::CUnitKare(CUnitBase* dead) {
     miKindOne = 50;
@@ -23,23 +18,14 @@ CUnitKare::CUnitKare(CUnitBase* dead) {
     miColour = getMyChar()->GetRow(miAshu).miColour;
     miAlive = 1;
     miAliveCount = 0;
-    eng::Sprite* sprite = TextureNameSet() ? eng::Sprite::createWithSpriteFrameName(mszFrameName) : nullptr;
-    mpSprite = sprite != nullptr ? sprite : eng::Sprite::create();
-    mpSprite->setScale(mfScale);
-    mpSprite->setPosition(mfX, mfY);
-    AddToWorld(mpSprite, SettingZOrder());
+    CUnitRemains::ShowPicture(*this, TextureNameSet() ? mszFrameName : nullptr, SettingZOrder());
 }
 
 CUnitKare::~CUnitKare() = default;
 
 CUnitKare* CUnitKare::CreateFrom(CUnitBase* dead) {
     auto* kare = new CUnitKare(dead);
-    if (CUnitList* list = getMyUtil()->mpKareList) {
-        list->Add(kare);
-    }
-    if (dead != nullptr) {
-        dead->Retire();
-    }
+    CUnitRemains::Replace(*kare, getMyUtil()->mpKareList, dead);
     return kare;
 }
 
@@ -79,15 +65,7 @@ void CUnitKare::UpdateSpriteTextureSet() {
     mpSprite->setFlippedX(mpAnimState != nullptr && mpAnimState->GetFlip());
 }
 
-void CUnitKare::Update(float dt) {
-    if (miAliveCount > kDecayAfterTicks) {
-        CUnitRemains::ReleaseFood(*this);
-        Retire();
-        return;
-    }
-    UpdateCommon(dt);
-    UpdateAnimation(dt);
-}
+void CUnitKare::Update(float dt) { CUnitRemains::Step(*this, dt); }
 
 void CUnitKare::UpdateAnimation(float dt) {
     if (mpAnimState != nullptr) {

@@ -1,14 +1,18 @@
 // The decay of remains into nutrients.
 #include "game/units/lifecycle/CUnitRemains.h"
 
+#include "engine/scene/Sprite.h"
 #include "game/data/CharPara.h"
 #include "game/services/CUtil.h"
 #include "game/units/lifecycle/CUnitYoubun.h"
 #include "game/world/CUnitBase.h"
+#include "game/world/CUnitList.h"
 
 namespace Verdania {
 
 namespace {
+
+constexpr int kDecayAfterTicks = 300;
 
 void Release(const CUnitBase& remains, bool red, int count) {
     CUtil* util = getMyUtil();
@@ -37,6 +41,33 @@ void CUnitRemains::TakeOver(CUnitBase& remains, CUnitBase* dead) {
     // The withering or dying animation goes on playing in the remains; the dead unit no longer owns it.
     remains.mpAnimState = dead->mpAnimState;
     dead->mpAnimState = nullptr;
+}
+
+void CUnitRemains::ShowPicture(CUnitBase& remains, const char* frameName, int zOrder) {
+    eng::Sprite* sprite = frameName != nullptr ? eng::Sprite::createWithSpriteFrameName(frameName) : nullptr;
+    remains.mpSprite = sprite != nullptr ? sprite : eng::Sprite::create();
+    remains.mpSprite->setScale(remains.mfScale);
+    remains.mpSprite->setPosition(remains.mfX, remains.mfY);
+    remains.AddToWorld(remains.mpSprite, zOrder);
+}
+
+void CUnitRemains::Replace(CUnitBase& remains, CUnitList* list, CUnitBase* dead) {
+    if (list != nullptr) {
+        list->Add(&remains);
+    }
+    if (dead != nullptr) {
+        dead->Retire();
+    }
+}
+
+void CUnitRemains::Step(CUnitBase& remains, float dt) {
+    if (remains.miAliveCount > kDecayAfterTicks) {
+        ReleaseFood(remains);
+        remains.Retire();
+        return;
+    }
+    remains.UpdateCommon(dt);
+    remains.UpdateAnimation(dt);
 }
 
 void CUnitRemains::ReleaseFood(const CUnitBase& remains) {

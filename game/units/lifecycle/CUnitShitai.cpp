@@ -7,14 +7,12 @@
 #include "game/services/Korvel_SpriteAnimation_State.h"
 #include "game/units/lifecycle/CUnitGrowthRules.h"
 #include "game/units/lifecycle/CUnitRemains.h"
-#include "game/world/CUnitList.h"
 
 #include <cstdio>
 
 namespace Verdania {
 
 namespace {
-constexpr int kDecayAfterTicks = 300;
 // The death animation of every animal family lies on this row of its sheet.
 constexpr int kDeathRow = 2;
 } // namespace
@@ -25,23 +23,14 @@ CUnitShitai::CUnitShitai(CUnitBase* dead) {
     miAlive = 1;
     miAliveCount = 0;
     // Without a death cell (the animal had not switched to its death animation) the corpse shows nothing.
-    eng::Sprite* sprite = TextureNameSet() ? eng::Sprite::createWithSpriteFrameName(mszFrameName) : nullptr;
-    mpSprite = sprite != nullptr ? sprite : eng::Sprite::create();
-    mpSprite->setScale(mfScale);
-    mpSprite->setPosition(mfX, mfY);
-    AddToWorld(mpSprite, 2);
+    CUnitRemains::ShowPicture(*this, TextureNameSet() ? mszFrameName : nullptr, 2);
 }
 
 CUnitShitai::~CUnitShitai() = default;
 
 CUnitShitai* CUnitShitai::CreateFrom(CUnitBase* dead) {
     auto* corpse = new CUnitShitai(dead);
-    if (CUnitList* list = getMyUtil()->mpShitaiList) {
-        list->Add(corpse);
-    }
-    if (dead != nullptr) {
-        dead->Retire();
-    }
+    CUnitRemains::Replace(*corpse, getMyUtil()->mpShitaiList, dead);
     return corpse;
 }
 
@@ -81,13 +70,7 @@ void CUnitShitai::Update(float dt) {
     if (miAlive == 0) {
         return;
     }
-    if (miAliveCount > kDecayAfterTicks) {
-        CUnitRemains::ReleaseFood(*this);
-        Retire();
-        return;
-    }
-    UpdateCommon(dt);
-    UpdateAnimation(dt);
+    CUnitRemains::Step(*this, dt);
 }
 
 void CUnitShitai::UpdateAnimation(float dt) {
