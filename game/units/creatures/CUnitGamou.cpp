@@ -3,11 +3,6 @@
 
 namespace Verdania {
 
-std::vector<Korvel_Lib::Korvel_SpriteAnimation*> CUnitGamou::pAnimTables;
-std::vector<int> CUnitGamou::mirgAnimHacks;
-std::vector<int> CUnitGamou::mpSharedEatList;
-std::vector<int> CUnitGamou::mpSharedTekiList;
-
 namespace {
 
 const CUnitTen::CreatureFamily& GamouFamily() {
@@ -30,7 +25,7 @@ const CUnitTen::CreatureFamily& GamouFamily() {
 
 } // namespace
 
-CUnitGamou::CUnitGamou(int ashu, float x, float y) : CUnitTen(ashu, x, y, GamouFamily()) {}
+CUnitGamou::CUnitGamou(int ashu, float x, float y) : CUnitTenFamily(ashu, x, y, GamouFamily()) {}
 
 CUnitGamou::~CUnitGamou() = default;
 

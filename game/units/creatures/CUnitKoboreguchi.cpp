@@ -13,11 +13,6 @@
 
 namespace Verdania {
 
-std::vector<Korvel_Lib::Korvel_SpriteAnimation*> CUnitKoboreguchi::pAnimTables;
-std::vector<int> CUnitKoboreguchi::mirgAnimHacks;
-std::vector<int> CUnitKoboreguchi::mpSharedEatList;
-std::vector<int> CUnitKoboreguchi::mpSharedTekiList;
-
 namespace {
 
 constexpr float kMeltPull = 8.0f;
@@ -44,7 +39,7 @@ const CUnitTen::CreatureFamily& TrenchFamily() {
 
 } // namespace
 
-CUnitKoboreguchi::CUnitKoboreguchi(int ashu, float x, float y) : CUnitTen(ashu, x, y, TrenchFamily()) {}
+CUnitKoboreguchi::CUnitKoboreguchi(int ashu, float x, float y) : CUnitTenFamily(ashu, x, y, TrenchFamily()) {}
 
 CUnitKoboreguchi::~CUnitKoboreguchi() = default;
 

@@ -2,13 +2,11 @@
 // a machine comes close, melts everything around it, friend or foe.
 #pragma once
 
-#include "game/units/creatures/CUnitTen.h"
-
-#include <vector>
+#include "game/units/creatures/CUnitTenFamily.h"
 
 namespace Verdania {
 
-class CUnitKoboreguchi : public CUnitTen {
+class CUnitKoboreguchi : public CUnitTenFamily<CUnitKoboreguchi> {
 public:
     /// A Trench of species row `ashu` at (x, y), at scale 0.6, drawn beneath the other units (the
     /// caller lists it with kind 44).
@@ -17,18 +15,10 @@ public:
 
     /// Shows the current animation frame; in debug mode also logs its cell and name.
     void UpdateSpriteTextureSet() override;
-    /// Fills the class-wide tables (five slots: idle, melt, bite, seed, withering); called once per
-    /// process by the unit factory.
+    /// Fills the class-wide tables (five slots: idle, melt, bite, seed, withering, all advancing by plain
+    /// ticks; the enemy list is every kind a melt hits, each animal family and the machines); called
+    /// once per process by the unit factory.
     static void LoadAnimations();
-
-    /// The class's animations by animation index.
-    static std::vector<Korvel_Lib::Korvel_SpriteAnimation*> pAnimTables;
-    /// Per animation: all 0, the Trench's animations always advance by plain ticks.
-    static std::vector<int> mirgAnimHacks;
-    /// Kinds the class eats (Oozies, Dots, Rawberries, corpses), copied into each unit.
-    static std::vector<int> mpSharedEatList;
-    /// Kinds a melt hits: every animal family and every machine, copied into each unit.
-    static std::vector<int> mpSharedTekiList;
 
 protected:
     /// Starts a melt when a machine comes within its reach (which grows with its size) and, when the

@@ -8,11 +8,6 @@
 
 namespace Verdania {
 
-std::vector<Korvel_Lib::Korvel_SpriteAnimation*> CUnitNawate::pAnimTables;
-std::vector<int> CUnitNawate::mirgAnimHacks;
-std::vector<int> CUnitNawate::mpSharedEatList;
-std::vector<int> CUnitNawate::mpSharedTekiList;
-
 namespace {
 
 const CUnitTen::CreatureFamily& PalmFamily() {
@@ -37,7 +32,7 @@ const CUnitTen::ShotRule kVolley{300.0f, &CharParaRecord::miShotTicks, 1, 35.0f,
 
 } // namespace
 
-CUnitNawate::CUnitNawate(int ashu, float x, float y) : CUnitTen(ashu, x, y, PalmFamily()) {}
+CUnitNawate::CUnitNawate(int ashu, float x, float y) : CUnitTenFamily(ashu, x, y, PalmFamily()) {}
 
 CUnitNawate::~CUnitNawate() = default;
 

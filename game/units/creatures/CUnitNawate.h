@@ -2,13 +2,11 @@
 // spores at flying machines.
 #pragma once
 
-#include "game/units/creatures/CUnitTen.h"
-
-#include <vector>
+#include "game/units/creatures/CUnitTenFamily.h"
 
 namespace Verdania {
 
-class CUnitNawate : public CUnitTen {
+class CUnitNawate : public CUnitTenFamily<CUnitNawate> {
 public:
     /// A Palm of species row `ashu` (34-37) at (x, y), at scale 0.6, in the world's scene (the caller
     /// lists it with kind 41).
@@ -17,18 +15,10 @@ public:
 
     /// Shows the current animation frame (the Palm's name for the shared frame setting).
     void UpdateSpriteTextuureSet();
-    /// Fills the class-wide tables (five slots: sway, volley, bite, seed, withering); called once per
-    /// process by the unit factory.
+    /// Fills the class-wide tables (five slots: sway, volley, bite, seed, withering; advance 1 sways at a
+    /// tenth of the tick rate, 2 plays out to the end of the action; no enemy list, the Palm reads only
+    /// its food list); called once per process by the unit factory.
     static void LoadAnimations();
-
-    /// The class's animations by animation index.
-    static std::vector<Korvel_Lib::Korvel_SpriteAnimation*> pAnimTables;
-    /// Per animation: 1 sways at a tenth of the tick rate, 2 plays out to the end of the action.
-    static std::vector<int> mirgAnimHacks;
-    /// Kinds the class eats (Oozies, Dots, Rawberries, corpses), copied into each unit.
-    static std::vector<int> mpSharedEatList;
-    /// Kinds the class treats as enemies: none (the Palm reads only its food list).
-    static std::vector<int> mpSharedTekiList;
 
 protected:
     /// Grows a little every 60 ticks of age.

@@ -5,11 +5,6 @@
 
 namespace Verdania {
 
-std::vector<Korvel_Lib::Korvel_SpriteAnimation*> CUnitTamatukuri::pAnimTables;
-std::vector<int> CUnitTamatukuri::mirgAnimHacks;
-std::vector<int> CUnitTamatukuri::mpSharedEatList;
-std::vector<int> CUnitTamatukuri::mpSharedTekiList;
-
 namespace {
 
 const CUnitTen::CreatureFamily& OozyFamily() {
@@ -32,7 +27,7 @@ const CUnitTen::ShotRule kSpit{120.0f, &CharParaRecord::miAttackTicks, 7, 23.0f,
 
 } // namespace
 
-CUnitTamatukuri::CUnitTamatukuri(int ashu, float x, float y) : CUnitTen(ashu, x, y, OozyFamily()) {}
+CUnitTamatukuri::CUnitTamatukuri(int ashu, float x, float y) : CUnitTenFamily(ashu, x, y, OozyFamily()) {}
 
 CUnitTamatukuri::~CUnitTamatukuri() = default;
 

@@ -7,11 +7,6 @@
 
 namespace Verdania {
 
-std::vector<Korvel_Lib::Korvel_SpriteAnimation*> CUnitTenRed::pAnimTables;
-std::vector<int> CUnitTenRed::mirgAnimHacks;
-std::vector<int> CUnitTenRed::mpSharedEatList;
-std::vector<int> CUnitTenRed::mpSharedTekiList;
-
 namespace {
 
 constexpr float kBlastBelow = 16.0f;
@@ -35,7 +30,7 @@ const CUnitTen::CreatureFamily& RawberryFamily() {
 
 } // namespace
 
-CUnitTenRed::CUnitTenRed(int ashu, float x, float y) : CUnitTen(ashu, x, y, RawberryFamily()) {
+CUnitTenRed::CUnitTenRed(int ashu, float x, float y) : CUnitTenFamily(ashu, x, y, RawberryFamily()) {
     // Every berry starts half ripe, whatever its row says.
     mfLife = 15.0f;
     mfLifeMax = 30.0f;

@@ -2,13 +2,11 @@
 // against the first machine that comes close enough.
 #pragma once
 
-#include "game/units/creatures/CUnitTen.h"
-
-#include <vector>
+#include "game/units/creatures/CUnitTenFamily.h"
 
 namespace Verdania {
 
-class CUnitTenRed : public CUnitTen {
+class CUnitTenRed : public CUnitTenFamily<CUnitTenRed> {
 public:
     /// A Rawberry of species row `ashu` at (x, y), always at life 15 of 30, in the world's scene (the
     /// caller lists it with kind 35).
@@ -17,15 +15,6 @@ public:
 
     /// Fills the class-wide tables (the Dot layout); called once per process by the unit factory.
     static void LoadAnimations();
-
-    /// The class's animations by animation index.
-    static std::vector<Korvel_Lib::Korvel_SpriteAnimation*> pAnimTables;
-    /// Per animation: non-zero when its playback follows the unit's speed.
-    static std::vector<int> mirgAnimHacks;
-    /// Kinds the class eats: none.
-    static std::vector<int> mpSharedEatList;
-    /// Kinds the class treats as enemies, copied into each unit.
-    static std::vector<int> mpSharedTekiList;
 
 protected:
     /// Heads for the machine within reaction range and blows up when it is closer than 16 and still in

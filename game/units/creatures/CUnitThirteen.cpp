@@ -3,11 +3,6 @@
 
 namespace Verdania {
 
-std::vector<Korvel_Lib::Korvel_SpriteAnimation*> CUnitThirteen::pAnimTables;
-std::vector<int> CUnitThirteen::mirgAnimHacks;
-std::vector<int> CUnitThirteen::mpSharedEatList;
-std::vector<int> CUnitThirteen::mpSharedTekiList;
-
 namespace {
 
 const CUnitTen::CreatureFamily& ThirteenFamily() {
@@ -31,7 +26,7 @@ const CUnitTen::CreatureFamily& ThirteenFamily() {
 
 } // namespace
 
-CUnitThirteen::CUnitThirteen(int ashu, float x, float y) : CUnitTen(ashu, x, y, ThirteenFamily()) {}
+CUnitThirteen::CUnitThirteen(int ashu, float x, float y) : CUnitTenFamily(ashu, x, y, ThirteenFamily()) {}
 
 CUnitThirteen::~CUnitThirteen() = default;
 

@@ -3,11 +3,6 @@
 
 namespace Verdania {
 
-std::vector<Korvel_Lib::Korvel_SpriteAnimation*> CUnitZusi::pAnimTables;
-std::vector<int> CUnitZusi::mirgAnimHacks;
-std::vector<int> CUnitZusi::mpSharedEatList;
-std::vector<int> CUnitZusi::mpSharedTekiList;
-
 namespace {
 
 const CUnitTen::CreatureFamily& ZusiFamily() {
@@ -31,7 +26,7 @@ const CUnitTen::CreatureFamily& ZusiFamily() {
 
 } // namespace
 
-CUnitZusi::CUnitZusi(int ashu, float x, float y) : CUnitTen(ashu, x, y, ZusiFamily()) {}
+CUnitZusi::CUnitZusi(int ashu, float x, float y) : CUnitTenFamily(ashu, x, y, ZusiFamily()) {}
 
 CUnitZusi::~CUnitZusi() = default;
 
