@@ -19,12 +19,6 @@ const char* const kGlideKey = "eng.ScrollView.glide";
 const char* const kOffsetTweenKey = "eng.ScrollView.offset";
 const char* const kZoomTweenKey = "eng.ScrollView.zoom";
 
-bool movesHorizontally(ScrollView::Direction d) {
-    return d == ScrollView::Direction::HORIZONTAL || d == ScrollView::Direction::BOTH;
-}
-bool movesVertically(ScrollView::Direction d) {
-    return d == ScrollView::Direction::VERTICAL || d == ScrollView::Direction::BOTH;
-}
 } // namespace
 
 ScrollView* ScrollView::create() {
@@ -179,8 +173,8 @@ void ScrollView::relocateContainer(bool animated) {
     }
     const Vec2 old = m_container->getPosition();
     const Vec2 inside = clampOffset(old);
-    const Vec2 target(movesHorizontally(m_direction) ? inside.x : old.x,
-                      movesVertically(m_direction) ? inside.y : old.y);
+    const Vec2 target(movesAcross(m_direction) ? inside.x : old.x,
+                      movesUpDown(m_direction) ? inside.y : old.y);
     if (target != old) {
         setContentOffset(target, animated);
     }
@@ -420,31 +414,45 @@ void ScrollView::onTouchMoved(Touch* touch, Event*) {
     }
     if (m_touches.size() == 1 && m_dragging) {
         const Vec2 newPoint = touchInView(m_touches[0]);
-        Vec2 step = newPoint - m_touchPoint;
-        float distance = step.length();
-        if (m_direction == Direction::VERTICAL) {
-            distance = step.y;
-        } else if (m_direction == Direction::HORIZONTAL) {
-            distance = step.x;
-        }
-        if (!m_touchMoved && std::fabs(convertDistanceFromPointToInch(distance)) < kMoveInch) {
-            return;
-        }
-        // The step that leaves the dead zone moves nothing, so the container does not jump.
-        if (!m_touchMoved) {
-            step = Vec2::ZERO;
-        }
-        m_touchPoint = newPoint;
-        m_touchMoved = true;
-        if (!movesHorizontally(m_direction)) {
-            step.x = 0.0f;
-        }
-        if (!movesVertically(m_direction)) {
-            step.y = 0.0f;
-        }
-        m_scrollDistance = step;
-        setContentOffset(m_container->getPosition() + step);
-    } else if (m_touches.size() == 2 && !m_dragging && m_touchLength > 0.0f) {
+        const Vec2 step = newPoint - m_touchPoint;
+        dragTo(newPoint, step, dragDistance(step));
+    } else {
+        pinchMoved();
+    }
+}
+
+float ScrollView::dragDistance(const Vec2& step) const {
+    if (m_direction == Direction::VERTICAL) {
+        return step.y;
+    }
+    if (m_direction == Direction::HORIZONTAL) {
+        return step.x;
+    }
+    return step.length();
+}
+
+void ScrollView::dragTo(const Vec2& newPoint, Vec2 step, float distance) {
+    if (!m_touchMoved && std::fabs(convertDistanceFromPointToInch(distance)) < kMoveInch) {
+        return;
+    }
+    // The step that leaves the dead zone moves nothing, so the container does not jump.
+    if (!m_touchMoved) {
+        step = Vec2::ZERO;
+    }
+    m_touchPoint = newPoint;
+    m_touchMoved = true;
+    if (!movesAcross(m_direction)) {
+        step.x = 0.0f;
+    }
+    if (!movesUpDown(m_direction)) {
+        step.y = 0.0f;
+    }
+    m_scrollDistance = step;
+    setContentOffset(m_container->getPosition() + step);
+}
+
+void ScrollView::pinchMoved() {
+    if (m_touches.size() == 2 && !m_dragging && m_touchLength > 0.0f) {
         const float length = touchInContainer(m_touches[0]).distance(touchInContainer(m_touches[1]));
         setZoomScale(getZoomScale() * length / m_touchLength);
     }

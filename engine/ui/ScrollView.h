@@ -155,6 +155,18 @@ protected:
     std::vector<Touch*>::iterator findTouch(const Touch* touch);
     /// Stops a running offset or zoom animation and gliding.
     void stopScrollAnimations();
+    /// True when the view pans across (HORIZONTAL or BOTH), and up and down (VERTICAL or BOTH).
+    static bool movesAcross(Direction d) { return d == Direction::HORIZONTAL || d == Direction::BOTH; }
+    static bool movesUpDown(Direction d) { return d == Direction::VERTICAL || d == Direction::BOTH; }
+    /// How far a finger step counts against the dead zone: along the one axis of a one-way view, else
+    /// its length.
+    float dragDistance(const Vec2& step) const;
+    /// The one-finger drag to the view point `newPoint`: nothing inside the dead zone (`distance`, see
+    /// dragDistance); the step that leaves it moves nothing; after that the container moves by `step`
+    /// on the axes the view pans.
+    void dragTo(const Vec2& newPoint, Vec2 step, float distance);
+    /// The two-finger pinch: zooms by the change of the fingers' distance since it began.
+    void pinchMoved();
 
     Node* m_container = nullptr;
     Size m_viewSize;

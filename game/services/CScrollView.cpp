@@ -8,15 +8,6 @@
 
 namespace Verdania {
 
-namespace {
-bool AcrossAllowed(eng::ScrollView::Direction d) {
-    return d == eng::ScrollView::Direction::HORIZONTAL || d == eng::ScrollView::Direction::BOTH;
-}
-bool UpDownAllowed(eng::ScrollView::Direction d) {
-    return d == eng::ScrollView::Direction::VERTICAL || d == eng::ScrollView::Direction::BOTH;
-}
-} // namespace
-
 CScrollView* CScrollView::create() {
     return create(eng::Size(200.0f, 200.0f), nullptr);
 }
@@ -63,21 +54,15 @@ void CScrollView::onTouchMoved(eng::Touch* touch, eng::Event*) {
         const eng::Vec2 newPoint = touchInView(m_touches[0]);
         const eng::Vec2 fingerStep = newPoint - m_touchPoint;
         eng::Vec2 step = fingerStep;
-        float distance = step.length();
-        if (m_direction == Direction::VERTICAL) {
-            distance = step.y;
-        } else if (m_direction == Direction::HORIZONTAL) {
-            distance = step.x;
-        }
         // Past its limits the container lags behind the finger, so the edge is felt before the
         // release springs it back.
         const eng::Vec2 at = m_container->getPosition();
         const eng::Vec2 lo = minContainerOffset();
         const eng::Vec2 hi = maxContainerOffset();
-        if (AcrossAllowed(m_direction) && (at.x < lo.x || at.x > hi.x)) {
+        if (movesAcross(m_direction) && (at.x < lo.x || at.x > hi.x)) {
             step.x *= kRubberBand;
         }
-        if (UpDownAllowed(m_direction) && (at.y < lo.y || at.y > hi.y)) {
+        if (movesUpDown(m_direction) && (at.y < lo.y || at.y > hi.y)) {
             step.y *= kRubberBand;
         }
 
@@ -94,26 +79,9 @@ void CScrollView::onTouchMoved(eng::Touch* touch, eng::Event*) {
             mLastFlickPoint = newPoint;
         }
 
-        if (!m_touchMoved && std::fabs(convertDistanceFromPointToInch(distance)) < kMoveInch) {
-            return;
-        }
-        // The step that leaves the dead zone moves nothing, so the container does not jump.
-        if (!m_touchMoved) {
-            step = eng::Vec2::ZERO;
-        }
-        m_touchPoint = newPoint;
-        m_touchMoved = true;
-        if (!AcrossAllowed(m_direction)) {
-            step.x = 0.0f;
-        }
-        if (!UpDownAllowed(m_direction)) {
-            step.y = 0.0f;
-        }
-        m_scrollDistance = step;
-        setContentOffset(m_container->getPosition() + step);
-    } else if (m_touches.size() == 2 && !m_dragging && m_touchLength > 0.0f) {
-        const float length = touchInContainer(m_touches[0]).distance(touchInContainer(m_touches[1]));
-        setZoomScale(getZoomScale() * length / m_touchLength);
+        dragTo(newPoint, step, dragDistance(fingerStep));
+    } else {
+        pinchMoved();
     }
 }
 
