@@ -12,6 +12,7 @@
 #include "game/services/CUtil.h"
 #include "game/world/CUnitBase.h"
 #include "game/world/CUnitList.h"
+#include "hosts/sim/Census.h"
 #include "hosts/sim/Commands.h"
 #include "hosts/sim/Families.h"
 #include "hosts/sim/MissionRun.h"
@@ -20,10 +21,8 @@
 #include "hosts/sim/Strategy.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <map>
 
 namespace sim {
@@ -36,22 +35,6 @@ struct MachineSighting {
     long in = 0;
     long out = -1; // -1: still there
 };
-
-std::string censusCsvHeader() {
-    std::string line = "minute";
-    for (const char* name : Verdania::CStageRun::ColumnNames()) {
-        line += std::string(",") + name;
-    }
-    return line;
-}
-
-std::string censusCsvRow(long minute) {
-    std::string line = std::to_string(minute);
-    for (int count : Verdania::CStageRun::TakeCensus()) {
-        line += "," + std::to_string(count);
-    }
-    return line;
-}
 
 // The strategy file of a stage: strategy/stageNN.txt, else strategy/default.txt, on the search paths.
 std::string strategyFileOf(int stage) {
@@ -137,23 +120,14 @@ int runJudge(const std::vector<std::string>& args) {
             return 2;
         }
     }
-    // Opened before the run so a long run never ends in an unwritable file.
-    FILE* csv = nullptr;
-    if (!csvPath.empty()) {
-        csv = std::fopen(csvPath.c_str(), "w");
-        if (csv == nullptr) {
-            std::fprintf(stderr, "verdania-sim: cannot write '%s': %s\n", csvPath.c_str(),
-                         std::strerror(errno));
-            return 1;
-        }
+    CensusCsv csv;
+    if (!csv.open(csvPath)) {
+        return 1;
     }
     eng::TouchRecordWriter record;
     if (!recordPath.empty()) {
         if (!record.open(recordPath)) {
             std::fprintf(stderr, "verdania-sim: %s\n", record.error().c_str());
-            if (csv != nullptr) {
-                std::fclose(csv);
-            }
             return 1;
         }
         record.header("start", "stage " + std::to_string(stage));
@@ -170,9 +144,6 @@ int runJudge(const std::vector<std::string>& args) {
             stderr,
             "verdania-sim: stage %d could not be opened (no stage/stage%d.dat nor stage/stage_s%d.dat?)\n",
             stage, stage, stage);
-        if (csv != nullptr) {
-            std::fclose(csv);
-        }
         return 2;
     }
     const long mark = Verdania::CMissionEnd::StageClock(stage);
@@ -197,9 +168,7 @@ int runJudge(const std::vector<std::string>& args) {
     int mostFriends = 0;
     long mostFriendsAt = 0;
     long nextMinute = 1;
-    if (csv != nullptr) {
-        std::fprintf(csv, "%s\n%s\n", censusCsvHeader().c_str(), censusCsvRow(0).c_str());
-    }
+    csv.start(Verdania::CStageRun::TakeCensus());
     Verdania::CUtil* util = Verdania::getMyUtil();
     const auto started = std::chrono::steady_clock::now();
     while (run.GetOutcome() == MissionRun::Outcome::Open && run.GetClock() < lastTick) {
@@ -241,8 +210,8 @@ int runJudge(const std::vector<std::string>& args) {
             mostFriends = friends;
             mostFriendsAt = clock;
         }
-        if (csv != nullptr && clock >= nextMinute * 3600) {
-            std::fprintf(csv, "%s\n", censusCsvRow(nextMinute).c_str());
+        if (csv.isOpen() && clock >= nextMinute * 3600) {
+            csv.row(nextMinute, counts);
             ++nextMinute;
         }
     }
@@ -250,14 +219,11 @@ int runJudge(const std::vector<std::string>& args) {
     // The record's length, so a replay plays on to the same frame.
     record.header("frames", std::to_string(run.GetFrames()));
     bool written = record.close();
-    if (csv != nullptr) {
-        // The minute the stage ended in closes the table, so a chart reaches the end.
-        if (run.GetClock() > (nextMinute - 1) * 3600) {
-            std::fprintf(csv, "%s\n", censusCsvRow(nextMinute).c_str());
-        }
-        written = std::ferror(csv) == 0 && written;
-        written = std::fclose(csv) == 0 && written;
+    // The minute the stage ended in closes the table, so a chart reaches the end.
+    if (csv.isOpen() && run.GetClock() > (nextMinute - 1) * 3600) {
+        csv.row(nextMinute, Verdania::CStageRun::TakeCensus());
     }
+    written = csv.close() && written;
 
     for (const MachineSighting& s : sightings) {
         std::printf("machine %s (kind %d): in %s, %s\n", machineName(s.kind), s.kind, clockText(s.in).c_str(),

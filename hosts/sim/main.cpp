@@ -13,17 +13,16 @@
 #include "game/data/CLoadStage.h"
 #include "game/data/CSaveData.h"
 #include "game/services/CUtil.h"
+#include "hosts/sim/Census.h"
 #include "hosts/sim/Commands.h"
 #include "hosts/sim/SimSetup.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -33,6 +32,8 @@
 
 namespace {
 
+using sim::censusHeader;
+using sim::censusRow;
 using sim::kFrameSeconds;
 using sim::parseBounded;
 using sim::parseClock;
@@ -114,33 +115,6 @@ int runApp(const std::vector<std::string>& args) {
     return 0;
 }
 
-/// One line of the population table: the first cell, then one per census column, each right-aligned
-/// to its column's name (at least 6 wide) or, for the CSV, joined by commas.
-std::string censusLine(const std::string& first, const std::vector<std::string>& cells, bool csv) {
-    const auto& names = Verdania::CStageRun::ColumnNames();
-    const auto pad = [](const std::string& text, size_t width) {
-        return std::string(width - std::min(width, text.size()), ' ') + text;
-    };
-    std::string line = csv ? first : pad(first, 6);
-    for (size_t i = 0; i < cells.size(); ++i) {
-        line += (csv ? "," : " ") + pad(cells[i], csv ? 0 : std::max<size_t>(std::strlen(names[i]), 6));
-    }
-    return line;
-}
-
-std::string censusHeader(bool csv) {
-    const auto& names = Verdania::CStageRun::ColumnNames();
-    return censusLine("minute", std::vector<std::string>(names.begin(), names.end()), csv);
-}
-
-std::string censusRow(long minute, const Verdania::CStageRun::Census& counts, bool csv) {
-    std::vector<std::string> cells;
-    for (int count : counts) {
-        cells.push_back(std::to_string(count));
-    }
-    return censusLine(std::to_string(minute), cells, csv);
-}
-
 int runWorld(const std::vector<std::string>& args) {
     sim::StageOptions o;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -165,15 +139,9 @@ int runWorld(const std::vector<std::string>& args) {
                      Verdania::CLoadStage::InitialPositionFileName(stage).c_str());
         return 2;
     }
-    // Opened before the run so a long run never ends in an unwritable file.
-    FILE* csv = nullptr;
-    if (!csvPath.empty()) {
-        csv = std::fopen(csvPath.c_str(), "w");
-        if (csv == nullptr) {
-            std::fprintf(stderr, "verdania-sim: cannot write '%s': %s\n", csvPath.c_str(),
-                         std::strerror(errno));
-            return 1;
-        }
+    sim::CensusCsv csv;
+    if (!csv.open(csvPath)) {
+        return 1;
     }
 
     ScratchSaveFolder saveFolder;
@@ -186,18 +154,12 @@ int runWorld(const std::vector<std::string>& args) {
     Verdania::CStageRun run;
     if (!run.Begin(stage)) {
         std::fprintf(stderr, "verdania-sim: the world of stage %d could not be built\n", stage);
-        if (csv != nullptr) {
-            std::fclose(csv);
-        }
         return 1;
     }
 
     std::printf("%s\n", censusHeader(false).c_str());
     std::printf("%s\n", censusRow(0, run.TakeCensus(), false).c_str());
-    if (csv != nullptr) {
-        std::fprintf(csv, "%s\n%s\n", censusHeader(true).c_str(),
-                     censusRow(0, run.TakeCensus(), true).c_str());
-    }
+    csv.start(run.TakeCensus());
     const auto started = std::chrono::steady_clock::now();
     // The most of each species row seen at once at a minute's end: what a "grow N of ..." goal asks for.
     std::array<int, 50> mostAtOnce = run.TakeSpeciesCensus();
@@ -213,16 +175,10 @@ int runWorld(const std::vector<std::string>& args) {
             mostAtOnce[r] = std::max(mostAtOnce[r], rows[r]);
         }
         std::printf("%s\n", censusRow(minute, counts, false).c_str());
-        if (csv != nullptr) {
-            std::fprintf(csv, "%s\n", censusRow(minute, counts, true).c_str());
-        }
+        csv.row(minute, counts);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    bool written = true;
-    if (csv != nullptr) {
-        written = std::ferror(csv) == 0;
-        written = std::fclose(csv) == 0 && written;
-    }
+    const bool written = csv.close();
 
     const Verdania::CStageRun::Census counts = run.TakeCensus();
     const auto& names = Verdania::CStageRun::ColumnNames();
