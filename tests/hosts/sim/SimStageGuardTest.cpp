@@ -10,8 +10,9 @@
 namespace {
 
 TEST(SimStageGuard, AuthoredStagesNeedThePlayerAndThePlayerCanClearThem) {
-    // Columns: stage, seed, forest power carried in, game minutes judged, and how the judge's last
-    // line starts with nobody playing and with the scripted player.
+    // Columns: stage, seed, forest power carried in, game minutes judged, how the judge's last line
+    // starts with nobody playing and with the scripted player, and a machine the scripted player must
+    // have destroyed (a campaign is judged only until its boss has fallen, to keep the run short).
     const struct {
         int stage;
         int seed;
@@ -19,14 +20,19 @@ TEST(SimStageGuard, AuthoredStagesNeedThePlayerAndThePlayerCanClearThem) {
         int minutes;
         const char* idle;
         const char* played;
+        const char* destroyed;
     } cases[] = {
         // the zap tutorial: three Dots culled
-        {1, 1, 0, 1, "result: open at ", "result: cleared at "},
+        {1, 1, 0, 1, "result: open at ", "result: cleared at ", nullptr},
         // breeding ten Dots from eight eggs with two Ellypses hunting them
-        {21, 3, 3000, 6, "result: open at ", "result: cleared at "},
+        {21, 3, 3000, 6, "result: open at ", "result: cleared at ", nullptr},
         // the first machine: a meadow left alone grows no fighter and the Peep still stands past the
         // clock; the player's Greenroof finishes it in time
-        {7, 1, 3300, 6, "result: open at 06:00", "result: cleared at 05:00"},
+        {7, 1, 3300, 6, "result: open at 06:00", "result: cleared at 05:00", nullptr},
+        // AwfulTower: its escort eats a forest left alone; the player's Greenroofs bring the boss down
+        // and the forest still stands
+        {55, 2, 48000, 5, "result: failed at ", "result: open at 05:00",
+         "machine AwfulTower (kind 114): in 02:30, out "},
     };
     for (const auto& c : cases) {
         const std::string args =
@@ -44,6 +50,11 @@ TEST(SimStageGuard, AuthoredStagesNeedThePlayerAndThePlayerCanClearThem) {
         EXPECT_EQ(simtest::lines(played.output).back().rfind(c.played, 0), 0u)
             << "stage " << c.stage << " with the scripted player:\n"
             << played.output;
+        if (c.destroyed != nullptr) {
+            EXPECT_NE(played.output.find(c.destroyed), std::string::npos)
+                << "stage " << c.stage << " with the scripted player:\n"
+                << played.output;
+        }
     }
 }
 
