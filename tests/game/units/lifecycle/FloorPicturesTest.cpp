@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <cstdio>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace Verdania {
 namespace {
@@ -58,7 +60,9 @@ TEST_F(FloorPictures, EverySeedAndEggShowsItsFamilysPicture) {
 
 TEST_F(FloorPictures, EverySpeciesDiesIntoRemainsDrawnFromTheSheets) {
     BuildWorld("", "");
-    std::set<std::string> shown;
+    // The pictures each species' corpse or withered plant shows, in order, from the moment it dies
+    // until it decays into food.
+    std::map<int, std::vector<std::string>> films;
     for (int row = 0; row < 50; ++row) {
         const int kind = CUtil::GetTypeAnimalTypeFromAnimalIndex(row);
         CUnitBase* unit = GetGLUnitCreate()->CreateUnit(kind, row, 400, 300);
@@ -69,22 +73,38 @@ TEST_F(FloorPictures, EverySpeciesDiesIntoRemainsDrawnFromTheSheets) {
         CUnitList* remains = kind >= 40 ? util().mpKareList : util().mpShitaiList;
         ASSERT_EQ(remains->GetCount(), 1) << "row " << row << " left no remains";
         CUnitBase* left = remains->Get(0);
-        // The remains play out their picture: every frame they name must be on the sheets.
-        for (int t = 0; t < 60 && remains->Contains(left); ++t) {
+        std::vector<std::string>& film = films[row];
+        for (int t = 0; t < 1000 && remains->Contains(left); ++t) {
             const char* name = kind >= 40 ? static_cast<CUnitKare*>(left)->mszFrameName
                                           : static_cast<CUnitShitai*>(left)->mszFrameName;
-            if (name[0] != '\0') {
+            if (name[0] != '\0' && (film.empty() || film.back() != name)) {
                 EXPECT_TRUE(eng::SpriteFrameCache::getInstance()->hasSpriteFrame(name))
                     << name << " (row " << row << ")";
-                shown.insert(name);
+                film.push_back(name);
             }
             StepTicks(1);
         }
         util().ReleaseAllLists();
     }
-    for (const char* spot : {"ten01_13.png", "gamou01a_16.png", "hana01_02.png", "ngk01_02.png",
-                             "koboreguchi01_17.png", "konohana01_40.png"}) {
-        EXPECT_EQ(shown.count(spot), 1u) << spot << " never shown";
+    // Columns: species row, the frame name before its two-digit cell, the first and last cell shown;
+    // one row of every family, where the cell hangs on the row's colour, one of another colour.
+    const struct {
+        int row;
+        const char* prefix;
+        int first, last;
+    } cases[] = {{0, "ten01_", 13, 16},         {4, "ten_r01_", 13, 16},     {6, "tamatukuri01a_", 13, 16},
+                 {10, "thirteen01a_", 13, 16},  {14, "zusi01a_", 13, 16},    {22, "gamou01a_", 13, 16},
+                 {30, "hana01_", 2, 4},         {31, "hana01_", 7, 9},       {34, "nawate01_", 17, 20},
+                 {38, "konohana01_", 6, 10},    {39, "konohana01_", 16, 20}, {43, "ngk02_", 2, 6},
+                 {46, "koboreguchi01_", 17, 20}};
+    for (const auto& c : cases) {
+        std::vector<std::string> expected;
+        for (int cell = c.first; cell <= c.last; ++cell) {
+            char name[48];
+            std::snprintf(name, sizeof name, "%s%02d.png", c.prefix, cell);
+            expected.push_back(name);
+        }
+        EXPECT_EQ(films[c.row], expected) << "row " << c.row;
     }
 }
 
