@@ -3,6 +3,7 @@
 #include "tests/hosts/desktop/GameScreenFixture.h"
 
 #include "engine/input/EventDispatcher.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
@@ -19,6 +20,7 @@
 #include "game/play/CMissionScene.h"
 #include "game/services/CUtil.h"
 #include "game/world/CUnitBase.h"
+#include "game/world/CUnitCreate.h"
 #include "game/world/CUnitList.h"
 
 #include <algorithm>
@@ -78,6 +80,48 @@ TEST_P(TutorialBarImage, TheIconSitsInAGapOfTheTextAndCoversNoLetter) {
 
 INSTANTIATE_TEST_SUITE_P(StagesAndLanguages, TutorialBarImage,
                          ::testing::Combine(::testing::Values(1, 2), ::testing::Values(0, 1, 2)));
+
+TEST_F(ScreenImages, ADotWalkingUnderTheInstructionBarIsShadedByIt) {
+    Play(1, 1);
+    const eng::Node* bar = Tutorial()->mpBar;
+    ASSERT_NE(bar, nullptr);
+    Run(30); // the bar has opened to its full height
+    // A Dot on the field where the bar's left end lies, clear of its text and icon.
+    auto* dot = Verdania::GetGLUnitCreate()->CreateUnit(30, 0, 400, 300);
+    ASSERT_NE(dot, nullptr);
+    Verdania::getMyUtil()->mpTenList->Add(dot);
+    Run(1);
+    const eng::Node* field = dot->mpSprite->getParent();
+    const eng::Vec2 wanted = field->convertToNodeSpace(bar->convertToWorldSpace({120, 22}));
+    const eng::Vec2 drawn = dot->mpSprite->getPosition();
+    dot->mfX += wanted.x - drawn.x;
+    dot->mfY += wanted.y - drawn.y;
+    Run(1);
+    // The part of the Dot's box the bar covers, a pixel or two in from the bar's rounded edges.
+    PixelBox under = BoxOf(dot->mpSprite);
+    const PixelBox band = BoxOf(bar);
+    const int top = std::max(under.y, band.y + 2);
+    under.h = std::min(under.y + under.h, band.y + band.h - 2) - top;
+    under.y = top;
+    ASSERT_FALSE(under.empty()) << "the Dot is not under the bar";
+    ASSERT_FALSE(under.overlaps(BoxOf(Tutorial()->mpBarLabel)));
+    auto brightest = [&](const Picture& shot) {
+        double most = 0.0;
+        for (int y = under.y; y < under.y + under.h; ++y) {
+            for (int x = under.x; x < under.x + under.w; ++x) {
+                most = std::max(most, Luminance(shot.at(x, y)));
+            }
+        }
+        return most;
+    };
+    const double shaded = brightest(Draw("dot-under-bar"));
+    Tutorial()->mpBar->setVisible(false);
+    const double bare = brightest(Draw("dot-under-bar-without-bar"));
+    Tutorial()->mpBar->setVisible(true);
+    // The whites of its eyes show through the bar's shade, never at full brightness in front of it.
+    ASSERT_GT(bare, 200.0) << "the Dot's eyes are not in the box";
+    EXPECT_LT(shaded, 0.6 * bare) << "the Dot is drawn in front of the bar";
+}
 
 TEST_F(ScreenImages, ForestPowerDigitsStandApartAtTheirSpacing) {
     Play(1, 1);
