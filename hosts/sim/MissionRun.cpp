@@ -2,7 +2,6 @@
 #include "hosts/sim/MissionRun.h"
 
 #include "engine/audio/RecordingAudioEngine.h"
-#include "engine/base/Log.h"
 #include "engine/base/Ref.h"
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
@@ -20,11 +19,7 @@
 
 namespace sim {
 
-MissionRun::MissionRun(eng::RecordingAudioEngine* sounds) : mpSounds(sounds) {
-    // The game's running commentary (every tap, every withering Shrub) stays off the terminal;
-    // warnings still reach it.
-    eng::setLogTerminalLevel(eng::LogLevel::Warning);
-}
+MissionRun::MissionRun(eng::RecordingAudioEngine* sounds) : mpSounds(sounds) {}
 
 MissionRun::~MissionRun() {
     eng::Director* director = eng::Director::getInstance();

@@ -4,7 +4,6 @@
 // Every finger goes in before the frame it was recorded before, so the same record always gives the
 // same game and the same state hash.
 #include "engine/audio/RecordingAudioEngine.h"
-#include "engine/base/Log.h"
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/TouchRecord.h"
@@ -169,7 +168,6 @@ int runReplay(const std::vector<std::string>& args) {
     eng::Director* director = eng::Director::getInstance();
     director->setDrawing(false);
     Fingers fingers(record.events);
-    eng::setLogTerminalLevel(eng::LogLevel::Warning);
 
     const std::string start = record.value("start", "title");
     if (start.rfind("stage ", 0) == 0) {

@@ -318,5 +318,8 @@ int main(int argc, char** argv) {
     if (command == nullptr) {
         command = &commands().front();
     }
+    // The game's running commentary (every tap, every withering Shrub, every file read) stays off the
+    // terminal, where the tables and result lines are read; its warnings still reach it.
+    eng::setLogTerminalLevel(eng::LogLevel::Warning);
     return command->run(args);
 }

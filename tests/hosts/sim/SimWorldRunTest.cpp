@@ -89,10 +89,12 @@ TEST_F(SimWorldRun, PrintsTheStageStartAndARowPerMinuteAlsoAsCsv) {
         << "4\n100,300,40,\n200,300,40,\n300,300,30,\n400,300,33,\n";
     const std::string csvPath = (mRoot / "rows.csv").string();
     const simtest::RunResult run =
-        simtest::runSim("world --stage 901 --minutes 2 --seed 3 --csv " + csvPath + " " + Resources(), false);
+        simtest::runSim("world --stage 901 --minutes 2 --seed 3 --csv " + csvPath + " " + Resources());
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<std::string> lines = simtest::lines(run.output);
-    // Header, minutes 0-2, the final counts, the species rows, the timing and the hash.
+    // Header, minutes 0-2, the final counts, the species rows, the timing and the hash, and nothing
+    // else on either stream: the game's commentary (the files it reads, each withering Shrub) stays in
+    // the log.
     ASSERT_EQ(lines.size(), 8u) << run.output;
     const std::vector<std::string> header = Fields(lines[0], ' ');
     ASSERT_EQ(header.size(), 19u) << lines[0];
