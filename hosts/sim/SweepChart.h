@@ -23,6 +23,22 @@ bool readPopulation(const std::string& path, PopulationSeries& out);
 bool drawPopulationChart(const std::string& path, const std::string& heading,
                          const std::vector<PopulationSeries>& panels);
 
+/// The scripted player's effort on one stage of a sweep: medians over the seeds it cleared.
+struct StageEffort {
+    int stage = 0;
+    int seeds = 0;        ///< runs of the scripted player
+    int cleared = 0;      ///< of them cleared
+    double actions = 0.0; ///< median actions of the cleared runs
+    double minutes = 0.0; ///< median play clock at the clear
+};
+
+/// Draws the effort over the career, stage by stage in the order given: actions to clear above, the
+/// minutes it took below, the tutorials and the campaigns in their own colours, a stage cleared in
+/// fewer than all seeds drawn pale and one never cleared marked with a cross; false (with a line on
+/// standard error) when it cannot be written.
+bool drawEffortChart(const std::string& path, const std::string& heading,
+                     const std::vector<StageEffort>& stages);
+
 /// Hands back the font caches the charts' text filled (once no chart is drawn any more).
 void releaseChartFonts();
 

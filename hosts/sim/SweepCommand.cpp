@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -161,6 +162,38 @@ std::string goalOf(int stage) {
         line.pop_back();
     }
     return line;
+}
+
+double median(std::vector<double> values) {
+    if (values.empty()) {
+        return 0.0;
+    }
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+// The scripted player's effort on one stage: how many of its runs cleared, and the medians of the
+// cleared ones' actions and clear times.
+StageEffort effortOf(int stage, const std::vector<Run>& runs) {
+    StageEffort effort;
+    effort.stage = stage;
+    std::vector<double> actions;
+    std::vector<double> minutes;
+    for (const Run& r : runs) {
+        if (r.stage != stage || r.player != "bot") {
+            continue;
+        }
+        ++effort.seeds;
+        if (r.read && r.result == "cleared") {
+            ++effort.cleared;
+            actions.push_back(r.actions);
+            minutes.push_back(minutesOf(r.at));
+        }
+    }
+    effort.actions = median(actions);
+    effort.minutes = median(minutes);
+    return effort;
 }
 
 std::string cell(const Run& r) {
@@ -404,6 +437,42 @@ int runSweep(const std::vector<std::string>& args) {
         }
     }
     table << "\n";
+
+    // The effort over the career: the scripted player's stages in career order, free mode left out
+    // as it has nothing to clear.
+    std::vector<StageEffort> efforts;
+    for (int stage : careerStages()) {
+        if (stage == 57 || std::find(stages.begin(), stages.end(), stage) == stages.end()) {
+            continue;
+        }
+        const StageEffort e = effortOf(stage, runs);
+        if (e.seeds > 0) {
+            efforts.push_back(e);
+        }
+    }
+    if (!efforts.empty()) {
+        drawEffortChart((std::filesystem::path(docs) / "balance" / "effort.png").string(),
+                        "The scripted player's effort, stage by stage through the career (" +
+                            std::to_string(seeds) + (seeds == 1 ? " seed)" : " seeds)"),
+                        efforts);
+        table << "### Effort\n\n"
+              << "What the scripted player spent on each stage: the medians over the seeds it cleared.\n\n"
+              << "![effort](balance/effort.png)\n\n"
+              << "| stage | cleared | median actions | median time |\n"
+              << "|---|---|---|---|\n";
+        char line[96];
+        for (const StageEffort& e : efforts) {
+            if (e.cleared == 0) {
+                std::snprintf(line, sizeof line, "| %d | 0 of %d | - | - |\n", e.stage, e.seeds);
+            } else {
+                const int seconds = static_cast<int>(std::lround(e.minutes * 60.0));
+                std::snprintf(line, sizeof line, "| %d | %d of %d | %.0f | %02d:%02d |\n", e.stage, e.cleared,
+                              e.seeds, e.actions, seconds / 60, seconds % 60);
+            }
+            table << line;
+        }
+        table << "\n";
+    }
     // The charts' text went through cairo's font caches and fontconfig's: handed back, so a leak check
     // sees none.
     releaseChartFonts();

@@ -266,8 +266,8 @@ const std::vector<Command>& commands() {
          "                     in from the earlier stages (default; a first pass of the scripted player\n"
          "                     measures it), or a table of 'STAGE POWER' lines\n"
          "  --stages LIST      only these stages, e.g. 1,7,50 (default: 1-50, 53-55, 57)\n"
-         "  --docs DIR         where balance.md, balance-sweep.csv and balance/stageNN.png go\n"
-         "                     (default: the repository's docs/)\n"
+         "  --docs DIR         where balance.md, balance-sweep.csv, balance/stageNN.png and the\n"
+         "                     effort chart balance/effort.png go (default: the repository's docs/)\n"
          "  --resources DIR    a resource folder the judges search (repeatable)\n"
          "Rewrites the stage table of DIR/balance.md between its sweep markers, keeping the rest.\n"},
     };

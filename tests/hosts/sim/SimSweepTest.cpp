@@ -46,7 +46,11 @@ TEST(SimSweep, JudgesEveryStageAskedForIntoTheTableTheCsvAndTheCharts) {
     EXPECT_EQ(rows[1].rfind("1,1,none,0,open,10:00,0,", 0), 0u) << rows[1];
     EXPECT_EQ(rows[2].rfind("1,1,bot,0,cleared,00:17,3,", 0), 0u) << rows[2];
 
-    for (const char* chart : {"stage01.png", "stage02.png"}) {
+    // The scripted player's effort: cleared runs of the stage, the median actions and clear time.
+    EXPECT_NE(notes.find("| 1 | 1 of 1 | 3 | 00:17 |"), std::string::npos) << notes;
+    EXPECT_NE(notes.find("| 2 | 1 of 1 | 5 | 00:18 |"), std::string::npos) << notes;
+
+    for (const char* chart : {"stage01.png", "stage02.png", "effort.png"}) {
         const std::string png = Read(docs / "balance" / chart);
         ASSERT_GT(png.size(), 8u) << chart;
         EXPECT_EQ(png.substr(1, 3), "PNG") << chart;
