@@ -9,14 +9,19 @@
 namespace Verdania {
 
 void CUnitGrid::Clear() {
-    mvEntries.clear();
-    mvHeads.clear();
+    mvUnits.clear();
+    mvSlotOf.clear();
+    mvCellOf.clear();
+    mvSlots.clear();
+    mvStart.clear();
+    mvLoose.clear();
     miW = 0;
     miH = 0;
 }
 
 void CUnitGrid::Build(const std::vector<CUnitBase*>& units) {
     Clear();
+    mvUnits = units;
     bool any = false;
     float minX = 0.0f;
     float maxX = 0.0f;
@@ -51,79 +56,74 @@ void CUnitGrid::Build(const std::vector<CUnitBase*>& units) {
         miW = static_cast<int>(width / cell) + 1;
         miH = static_cast<int>(height / cell) + 1;
     }
-    mvHeads.assign(static_cast<size_t>(miW) * static_cast<size_t>(miH) + 1, -1);
-    mvEntries.reserve(units.size());
-    // Linked back to front, so each chain runs in rank order.
-    for (CUnitBase* u : units) {
-        mvEntries.push_back({u->mfX, u->mfY, kLoose, -1, -1, u});
+    // A counting sort by cell; a unit outside every cell (a position that is not finite) stays loose.
+    mvCellOf.resize(units.size());
+    mvStart.assign(static_cast<size_t>(miW) * static_cast<size_t>(miH) + 1, 0);
+    for (size_t rank = 0; rank < units.size(); ++rank) {
+        const int cell = CellOf(units[rank]->mfX, units[rank]->mfY);
+        mvCellOf[rank] = cell;
+        if (cell >= 0) {
+            ++mvStart[static_cast<size_t>(cell) + 1];
+        } else {
+            mvLoose.push_back(static_cast<int>(rank));
+        }
     }
-    for (int rank = static_cast<int>(mvEntries.size()) - 1; rank >= 0; --rank) {
-        const Entry& e = mvEntries[static_cast<size_t>(rank)];
-        Link(rank, CellOf(e.mfX, e.mfY));
+    for (size_t c = 1; c < mvStart.size(); ++c) {
+        mvStart[c] += mvStart[c - 1];
+    }
+    mvSlots.resize(static_cast<size_t>(mvStart.back()));
+    mvSlotOf.assign(units.size(), -1);
+    thread_local std::vector<int> next;
+    next.assign(mvStart.begin(), mvStart.end() - 1);
+    for (size_t rank = 0; rank < units.size(); ++rank) {
+        const int cell = mvCellOf[rank];
+        if (cell >= 0) {
+            const int slot = next[static_cast<size_t>(cell)]++;
+            mvSlots[static_cast<size_t>(slot)] = {units[rank]->mfX, units[rank]->mfY, static_cast<int>(rank)};
+            mvSlotOf[rank] = slot;
+        }
     }
 }
 
 void CUnitGrid::Append(CUnitBase* u) {
-    if (mvHeads.empty()) {
-        mvHeads.assign(1, -1);
-    }
-    mvEntries.push_back({u->mfX, u->mfY, kLoose, -1, -1, u});
-    Link(static_cast<int>(mvEntries.size()) - 1, kLoose);
+    mvLoose.push_back(static_cast<int>(mvUnits.size()));
+    mvUnits.push_back(u);
+    mvSlotOf.push_back(-1);
+    mvCellOf.push_back(-1);
 }
 
 void CUnitGrid::Refresh(int rank) {
-    Entry& e = mvEntries[static_cast<size_t>(rank)];
-    const float x = e.mpUnit->mfX;
-    const float y = e.mpUnit->mfY;
-    if (x == e.mfX && y == e.mfY && e.miCell != kLoose) {
+    const int slot = mvSlotOf[static_cast<size_t>(rank)];
+    if (slot < 0) {
+        return; // loose: always read where it stands
+    }
+    Slot& s = mvSlots[static_cast<size_t>(slot)];
+    const CUnitBase* u = mvUnits[static_cast<size_t>(rank)];
+    if (u->mfX == s.mfX && u->mfY == s.mfY) {
         return;
     }
-    e.mfX = x;
-    e.mfY = y;
-    const int cell = CellOf(x, y);
-    if (cell != e.miCell) {
-        Unlink(rank);
-        Link(rank, cell);
+    if (CellOf(u->mfX, u->mfY) == mvCellOf[static_cast<size_t>(rank)]) {
+        s.mfX = u->mfX;
+        s.mfY = u->mfY;
+        return;
     }
+    // Into another cell: the old slot is never nearer than anything again, and the unit is searched
+    // one by one until the next tick's grid.
+    s.mfX = std::numeric_limits<float>::quiet_NaN();
+    mvSlotOf[static_cast<size_t>(rank)] = -1;
+    mvLoose.push_back(rank);
 }
 
 int CUnitGrid::CellOf(float x, float y) const {
     if (miW <= 0 || !std::isfinite(x) || !std::isfinite(y)) {
-        return kLoose;
+        return -1;
     }
     const double fx = std::floor((static_cast<double>(x) - mfMinX) / mfCell);
     const double fy = std::floor((static_cast<double>(y) - mfMinY) / mfCell);
-    // A unit that has left the grid's field is searched on every query until the next tick's grid.
     if (fx < 0.0 || fy < 0.0 || fx >= miW || fy >= miH) {
-        return kLoose;
+        return -1;
     }
     return static_cast<int>(fy) * miW + static_cast<int>(fx);
-}
-
-void CUnitGrid::Link(int rank, int cell) {
-    Entry& e = mvEntries[static_cast<size_t>(rank)];
-    int& head = mvHeads[cell == kLoose ? mvHeads.size() - 1 : static_cast<size_t>(cell)];
-    e.miCell = cell;
-    e.miPrev = -1;
-    e.miNext = head;
-    if (head >= 0) {
-        mvEntries[static_cast<size_t>(head)].miPrev = rank;
-    }
-    head = rank;
-}
-
-void CUnitGrid::Unlink(int rank) {
-    Entry& e = mvEntries[static_cast<size_t>(rank)];
-    if (e.miPrev >= 0) {
-        mvEntries[static_cast<size_t>(e.miPrev)].miNext = e.miNext;
-    } else {
-        mvHeads[e.miCell == kLoose ? mvHeads.size() - 1 : static_cast<size_t>(e.miCell)] = e.miNext;
-    }
-    if (e.miNext >= 0) {
-        mvEntries[static_cast<size_t>(e.miNext)].miPrev = e.miPrev;
-    }
-    e.miNext = -1;
-    e.miPrev = -1;
 }
 
 void CUnitGrid::Near(float x, float y, float reachSq, std::vector<CUnitBase*>& out) const {
@@ -138,11 +138,12 @@ void CUnitGrid::Near(float x, float y, float reachSq, std::vector<CUnitBase*>& o
             if (dx * dx + dy * dy <= reachSq) {
                 ranks.push_back(rank);
             }
+            return true;
         },
         [reachSq](double ringReachSq) { return ringReachSq <= static_cast<double>(reachSq) * 1.0001 + 1.0; });
     std::sort(ranks.begin(), ranks.end());
     for (int rank : ranks) {
-        out.push_back(mvEntries[static_cast<size_t>(rank)].mpUnit);
+        out.push_back(mvUnits[static_cast<size_t>(rank)]);
     }
     if constexpr (kCheckUnitGrid) {
         CheckNear(x, y, reachSq, out);
@@ -151,11 +152,11 @@ void CUnitGrid::Near(float x, float y, float reachSq, std::vector<CUnitBase*>& o
 
 void CUnitGrid::CheckNear(float x, float y, float reachSq, const std::vector<CUnitBase*>& got) const {
     std::vector<CUnitBase*> walked;
-    for (const Entry& e : mvEntries) {
-        const float dx = e.mpUnit->mfX - x;
-        const float dy = e.mpUnit->mfY - y;
+    for (CUnitBase* u : mvUnits) {
+        const float dx = u->mfX - x;
+        const float dy = u->mfY - y;
         if (dx * dx + dy * dy <= reachSq) {
-            walked.push_back(e.mpUnit);
+            walked.push_back(u);
         }
     }
     if (walked != got) {

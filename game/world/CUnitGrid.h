@@ -25,9 +25,9 @@ public:
     /// Re-reads the position of the unit of `rank` (0 <= rank < GetCount()) after it may have moved.
     void Refresh(int rank);
     /// Units held.
-    int GetCount() const { return static_cast<int>(mvEntries.size()); }
+    int GetCount() const { return static_cast<int>(mvUnits.size()); }
     /// The unit of `rank`.
-    CUnitBase* Get(int rank) const { return mvEntries[static_cast<size_t>(rank)].mpUnit; }
+    CUnitBase* Get(int rank) const { return mvUnits[static_cast<size_t>(rank)]; }
 
     /// The unit whose squared distance from (x, y) (its position minus (x, y), squared and summed in
     /// float) is below `limit` and least, the one of lowest rank on equal distance, among those
@@ -46,28 +46,32 @@ public:
                                   Accept&& accept, float* outD2 = nullptr);
 
 private:
-    static constexpr int kLoose = -1;
-    // About 40 bytes; entries stay in rank order, each cell a chain through them.
-    struct Entry {
-        float mfX;
+    // 12 bytes: a cell's units lie side by side, so a search reads them in one sweep.
+    struct Slot {
+        float mfX; // not a number once the unit has moved to another cell
         float mfY;
-        int miCell; // kLoose: not in a cell, position read from the unit at each search
-        int miNext;
-        int miPrev;
-        CUnitBase* mpUnit;
+        int miRank;
     };
     int CellOf(float x, float y) const;
-    void Link(int rank, int cell);
-    void Unlink(int rank);
-    // Calls offer(rank, x, y) for every unit of ring `from` and beyond, ring by ring, while
-    // more(ringReachSq) holds for the squared distance every unit not yet offered is known to exceed.
+    // Calls offer(rank, x, y) for every loose unit, then for the units of the cells ring by ring around
+    // (x, y), each cell's in rank order until offer answers false, while more(ringReachSq) holds for
+    // the squared distance every unit not yet offered is known to exceed.
     template <class Offer, class More> void Visit(float x, float y, Offer&& offer, More&& more) const;
     void CheckNear(float x, float y, float reachSq, const std::vector<CUnitBase*>& got) const;
     static void ReportMismatch(const char* search, float x, float y);
 
-    std::vector<Entry> mvEntries;
-    // Head of each cell's chain, then of the loose chain; -1 for an empty chain.
-    std::vector<int> mvHeads;
+    // The units by rank.
+    std::vector<CUnitBase*> mvUnits;
+    // By rank: the unit's slot, or -1 while it is loose.
+    std::vector<int> mvSlotOf;
+    // By rank: the cell the unit was filed in, or -1.
+    std::vector<int> mvCellOf;
+    // The slots by cell: cell c holds mvSlots[mvStart[c]..mvStart[c+1]).
+    std::vector<Slot> mvSlots;
+    std::vector<int> mvStart;
+    // Ranks of the units searched one by one at their positions of the moment: those that joined or
+    // crossed into another cell since the grid was built, or stand outside its cells.
+    std::vector<int> mvLoose;
     float mfMinX = 0.0f;
     float mfMinY = 0.0f;
     float mfCell = 1.0f;
@@ -83,12 +87,9 @@ inline constexpr bool kCheckUnitGrid = false;
 #endif
 
 template <class Offer, class More> void CUnitGrid::Visit(float x, float y, Offer&& offer, More&& more) const {
-    const size_t loose = mvHeads.empty() ? 0 : mvHeads.size() - 1;
-    if (!mvHeads.empty()) {
-        for (int i = mvHeads[loose]; i >= 0; i = mvEntries[static_cast<size_t>(i)].miNext) {
-            const CUnitBase* u = mvEntries[static_cast<size_t>(i)].mpUnit;
-            offer(i, u->mfX, u->mfY);
-        }
+    for (int rank : mvLoose) {
+        const CUnitBase* u = mvUnits[static_cast<size_t>(rank)];
+        offer(rank, u->mfX, u->mfY);
     }
     if (miW <= 0 || !std::isfinite(x) || !std::isfinite(y)) {
         return;
@@ -105,17 +106,32 @@ template <class Offer, class More> void CUnitGrid::Visit(float x, float y, Offer
         const int x1 = qx + r;
         const int y0 = qy - r;
         const int y1 = qy + r;
+        const int cx0 = std::max(x0, 0);
+        const int cx1 = std::min(x1, miW - 1);
         for (int cy = std::max(y0, 0); cy <= std::min(y1, miH - 1); ++cy) {
-            const bool edgeRow = cy == y0 || cy == y1;
-            for (int cx = std::max(x0, 0); cx <= std::min(x1, miW - 1); ++cx) {
-                if (!edgeRow && cx != x0 && cx != x1) {
-                    cx = x1 - 1; // the inside of the ring was searched before
-                    continue;
+            const int row = cy * miW;
+            auto sweep = [&](int from, int to) {
+                for (int c = row + from; c <= row + to; ++c) {
+                    const int end = mvStart[static_cast<size_t>(c) + 1];
+                    for (int i = mvStart[static_cast<size_t>(c)]; i < end; ++i) {
+                        const Slot& s = mvSlots[static_cast<size_t>(i)];
+                        if (!offer(s.miRank, s.mfX, s.mfY)) {
+                            break;
+                        }
+                    }
                 }
-                for (int i = mvHeads[static_cast<size_t>(cy * miW + cx)]; i >= 0;) {
-                    const Entry& e = mvEntries[static_cast<size_t>(i)];
-                    offer(i, e.mfX, e.mfY);
-                    i = e.miNext;
+            };
+            if (cy == y0 || cy == y1) {
+                if (cx0 <= cx1) {
+                    sweep(cx0, cx1);
+                }
+            } else {
+                // The inside of the ring was searched before.
+                if (x0 >= 0) {
+                    sweep(x0, x0);
+                }
+                if (x1 <= miW - 1) {
+                    sweep(x1, x1);
                 }
             }
         }
@@ -140,25 +156,23 @@ CUnitBase* CUnitGrid::Nearest(float x, float y, float limit, Accept&& accept, fl
         const float dy = uy - y;
         const float d2 = dx * dx + dy * dy;
         if (d2 < best || (found != nullptr && d2 == best && rank < bestRank)) {
-            CUnitBase* u = mvEntries[static_cast<size_t>(rank)].mpUnit;
+            CUnitBase* u = mvUnits[static_cast<size_t>(rank)];
             if (accept(static_cast<const CUnitBase*>(u), d2)) {
                 best = d2;
                 bestRank = rank;
                 found = u;
             }
         }
+        // Nothing is nearer than on the spot, and a cell's later units come later in the list: once a
+        // unit on the spot is found, the rest of a cell cannot win (units piled on one point).
+        return !(found != nullptr && best <= 0.0f && rank >= bestRank);
     };
     // The margin covers the rounding of the float distances compared above.
     Visit(x, y, offer,
           [&best](double ringReachSq) { return ringReachSq <= static_cast<double>(best) * 1.0001 + 1.0; });
     if constexpr (kCheckUnitGrid) {
-        std::vector<CUnitBase*> units;
-        units.reserve(mvEntries.size());
-        for (const Entry& e : mvEntries) {
-            units.push_back(e.mpUnit);
-        }
         float walkD2 = 0.0f;
-        if (WalkNearest(units, x, y, limit, accept, &walkD2) != found ||
+        if (WalkNearest(mvUnits, x, y, limit, accept, &walkD2) != found ||
             (found != nullptr && walkD2 != best)) {
             ReportMismatch("nearest", x, y);
         }
