@@ -98,8 +98,13 @@ public:
         for (int i = 0; i < count; ++i) {
             const auto& unit = kPattern[i % std::size(kPattern)];
             const Field field = FieldFor(count);
-            const float x = static_cast<float>(util->Rand() % field.width);
-            const float y = static_cast<float>(20 + util->Rand() % field.height);
+            // Animals keep to the stage's wandering area (800 x 540 from y 20) whatever the field: they
+            // start inside it, not piled onto its edges by their first step.
+            const bool animal = unit.kind >= 30 && unit.kind <= 39;
+            const unsigned width = animal ? 800u : field.width;
+            const unsigned height = animal ? 540u : field.height;
+            const float x = static_cast<float>(util->Rand() % width);
+            const float y = static_cast<float>(20 + util->Rand() % height);
             if (unit.kind == 20) {
                 util->mpSeedList->Add(new Verdania::CUnitSeed(unit.ashu, x, y));
             } else if (unit.kind == 21) {
