@@ -161,9 +161,18 @@ void Confine(CharParaRecord& r, int ashu, const char* where) {
     ConfineFields(r, kFloatRanges, ashu, where);
 }
 
+// The owner of the table; at exit it lets go of the fast path before the table goes.
+struct SharedOwner {
+    std::unique_ptr<CharPara> mpTable;
+    ~SharedOwner() {
+        CharPara::spShared = nullptr;
+        mpTable.reset();
+    }
+};
+
 std::unique_ptr<CharPara>& Instance() {
-    static std::unique_ptr<CharPara> instance;
-    return instance;
+    static SharedOwner owner;
+    return owner.mpTable;
 }
 
 } // namespace
@@ -236,17 +245,14 @@ int CharPara::FamilyKindOfRow(int ashu) {
     return -1;
 }
 
-const CharParaRecord& CharPara::GetRow(int ashu) const {
+const CharParaRecord& CharPara::NoRow() {
     static const CharParaRecord kNone = [] {
         CharParaRecord r;
         Confine(r, 0, nullptr);
         r.miKind = 0;
         return r;
     }();
-    if (ashu < 0 || ashu >= kRowCount) {
-        return kNone;
-    }
-    return mRows[static_cast<size_t>(ashu)];
+    return kNone;
 }
 
 void CharPara::SetRow(int ashu, const CharParaRecord& record) {
@@ -260,14 +266,8 @@ void InitmChar() {
         *Instance() = CharPara();
     } else {
         Instance() = std::make_unique<CharPara>();
+        CharPara::spShared = Instance().get();
     }
-}
-
-CharPara* getMyChar() {
-    if (!Instance()) {
-        Instance() = std::make_unique<CharPara>();
-    }
-    return Instance().get();
 }
 
 } // namespace Verdania

@@ -78,17 +78,30 @@ public:
     static int FamilyKindOfRow(int ashu);
 
     /// The record of species row `ashu`; a shared all-zero record for a row outside 0-49.
-    const CharParaRecord& GetRow(int ashu) const;
+    const CharParaRecord& GetRow(int ashu) const {
+        return ashu >= 0 && ashu < kRowCount ? mRows[static_cast<size_t>(ashu)] : NoRow();
+    }
     /// Replaces one row (tests and tools that build a table by hand); ignored outside 0-49.
     void SetRow(int ashu, const CharParaRecord& record);
 
+    /// The table while it exists, else nullptr: getMyChar's fast path. Set only by InitmChar.
+    static inline CharPara* spShared = nullptr;
+
 private:
+    static const CharParaRecord& NoRow();
+
     std::array<CharParaRecord, kRowCount> mRows{};
 };
 
 /// Creates the single species table with 50 zeroed records (again zeroed when called a second time).
 void InitmChar();
-/// The single species table, created zeroed on first use.
-CharPara* getMyChar();
+/// The single species table, created zeroed on first use. Units ask for their row several times a
+/// tick, so the call stays inline.
+inline CharPara* getMyChar() {
+    if (CharPara::spShared == nullptr) {
+        InitmChar();
+    }
+    return CharPara::spShared;
+}
 
 } // namespace Verdania

@@ -35,9 +35,18 @@ CUtil::ClockProvider& SharedClock() {
     return provider;
 }
 
+// The owner of the shared state; at exit it lets go of the fast path before the state goes.
+struct SharedOwner {
+    std::unique_ptr<CUtil> mpUtil;
+    ~SharedOwner() {
+        CUtil::spShared = nullptr;
+        mpUtil.reset();
+    }
+};
+
 std::unique_ptr<CUtil>& Instance() {
-    static std::unique_ptr<CUtil> instance;
-    return instance;
+    static SharedOwner owner;
+    return owner.mpUtil;
 }
 
 } // namespace
@@ -135,19 +144,18 @@ void CUtil::SetFixedClock(int hour, int wday) {
     SetClockProvider([hour, wday] { return LocalTime{hour, wday}; });
 }
 
-CUtil* getMyUtil() {
-    InitmUtil();
-    return Instance().get();
-}
-
 void InitmUtil() {
     if (!Instance()) {
         Instance() = std::make_unique<CUtil>();
+        // Published before init(), which may already ask for the shared state.
+        CUtil::spShared = Instance().get();
         Instance()->init();
     }
 }
 
 void ReleasemUtil() {
+    // Cleared first: the state's own destructor finds no shared state, as the owner's reset leaves it.
+    CUtil::spShared = nullptr;
     Instance().reset();
 }
 

@@ -76,6 +76,10 @@ public:
     /// Shorthand for a provider that always answers the given hour and weekday.
     static void SetFixedClock(int hour, int wday);
 
+    /// The shared state while it exists, else nullptr: getMyUtil's fast path. Set and cleared only by
+    /// InitmUtil and ReleasemUtil.
+    static inline CUtil* spShared = nullptr;
+
     CUnitList* mpTempSeedList = nullptr;
     CUnitList* mpTempEggList = nullptr;
     CUnitList* mpTempEnemyList = nullptr;
@@ -134,10 +138,16 @@ private:
     // beside the lists they walk.
 };
 
-/// The single shared state; creates it (and runs init()) on first use.
-CUtil* getMyUtil();
 /// Creates the shared state unless it exists.
 void InitmUtil();
+/// The single shared state; creates it (and runs init()) on first use. Every unit asks for it several
+/// times a tick, so the call stays inline.
+inline CUtil* getMyUtil() {
+    if (CUtil::spShared == nullptr) {
+        InitmUtil();
+    }
+    return CUtil::spShared;
+}
 /// Destroys the shared state so the next getMyUtil() builds a fresh one (tests and the simulator).
 void ReleasemUtil();
 
