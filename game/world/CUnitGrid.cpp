@@ -53,6 +53,7 @@ void CUnitGrid::Build(const std::vector<CUnitBase*>& units) {
         mfMinX = minX;
         mfMinY = minY;
         mfCell = static_cast<float>(cell);
+        mdInvCell = 1.0 / static_cast<double>(mfCell);
         miW = static_cast<int>(width / cell) + 1;
         miH = static_cast<int>(height / cell) + 1;
     }
@@ -115,12 +116,12 @@ void CUnitGrid::Refresh(int rank) {
 }
 
 int CUnitGrid::CellOf(float x, float y) const {
-    if (miW <= 0 || !std::isfinite(x) || !std::isfinite(y)) {
-        return -1;
-    }
-    const double fx = std::floor((static_cast<double>(x) - mfMinX) / mfCell);
-    const double fy = std::floor((static_cast<double>(y) - mfMinY) / mfCell);
-    if (fx < 0.0 || fy < 0.0 || fx >= miW || fy >= miH) {
+    // Every unit is filed at every tick's first search: a multiply, not a divide. A unit within a
+    // rounding of a cell's edge may be filed on either side of it, which the searches' margin covers.
+    // Outside the cells, not a number or an empty grid: loose (each comparison below fails).
+    const double fx = (static_cast<double>(x) - mfMinX) * mdInvCell;
+    const double fy = (static_cast<double>(y) - mfMinY) * mdInvCell;
+    if (!(fx >= 0.0 && fy >= 0.0 && fx < miW && fy < miH)) {
         return -1;
     }
     return static_cast<int>(fy) * miW + static_cast<int>(fx);

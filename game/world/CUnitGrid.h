@@ -75,6 +75,7 @@ private:
     float mfMinX = 0.0f;
     float mfMinY = 0.0f;
     float mfCell = 1.0f;
+    double mdInvCell = 1.0;
     int miW = 0;
     int miH = 0;
 };
@@ -95,8 +96,8 @@ template <class Offer, class More> void CUnitGrid::Visit(float x, float y, Offer
         return;
     }
     // The query's cell, possibly outside the grid; doubles keep far-off points from overflowing.
-    const double fx = std::floor((static_cast<double>(x) - mfMinX) / mfCell);
-    const double fy = std::floor((static_cast<double>(y) - mfMinY) / mfCell);
+    const double fx = std::floor((static_cast<double>(x) - mfMinX) * mdInvCell);
+    const double fy = std::floor((static_cast<double>(y) - mfMinY) * mdInvCell);
     const int qx = static_cast<int>(std::fmax(-1e6, std::fmin(1e6, fx)));
     const int qy = static_cast<int>(std::fmax(-1e6, std::fmin(1e6, fy)));
     // Rings nearer the query than the grid's nearest cell hold nothing.
