@@ -562,8 +562,14 @@ void CUnitTen::Update(float dt) {
     if (mfTargetAngle < 0.0f) {
         mfTargetAngle += 6.28f;
     }
-    mfX += std::cos(mfAngle) * mfSpeed * dt;
-    mfY += std::sin(mfAngle) * mfSpeed * dt;
+    // A creature standing still (a rooted plant, an animal at its food) would add a zero to each axis,
+    // which leaves a position other than 0 exactly as it is: the trigonometry is skipped.
+    const bool still = mfSpeed == 0.0f && std::isfinite(mfAngle) && std::isfinite(dt) && mfX != 0.0f &&
+                       mfY != 0.0f;
+    if (!still) {
+        mfX += std::cos(mfAngle) * mfSpeed * dt;
+        mfY += std::sin(mfAngle) * mfSpeed * dt;
+    }
     if (mrFamily.mbFacingSlots && mpAnimState != nullptr) {
         // Keeps the frame number and frame time: only the facing of the picture changes.
         mpAnimState->SwitchAnimation(Slot(miAnimIndex + 3 - FacingDir(mfTargetAngle)));
