@@ -93,8 +93,12 @@ public:
         director->setRenderSink(nullptr);
         m_frame = recorder.frame();
         m_commands = recorder.commands();
-        m_sink = std::make_unique<desktop::SdlRenderSink>(m_renderer, m_fonts);
-        drawFrame(); // pictures and texts load on first use, outside the timing
+        m_sink = std::make_unique<desktop::SdlRenderSink>(m_renderer, m_fonts, m_surface);
+        // Pictures and texts load on first use, and a picture turned the same way in two frames is
+        // kept turned from the second: both happen outside the timing, as in a game that has been
+        // showing its scene for a while.
+        drawFrame();
+        drawFrame();
     }
 
     /// The recorded frame through the SDL sink, as the desktop host draws it.

@@ -130,7 +130,7 @@ bool DesktopHost::open() {
     m_fonts = std::make_shared<FontLibrary>();
     eng::FontMetrics::setInstance(std::make_unique<SdlFontMetrics>(m_fonts));
     eng::AudioEngine::setInstance(std::make_unique<SdlAudioEngine>());
-    m_sink = std::make_unique<SdlRenderSink>(m_renderer, m_fonts);
+    m_sink = std::make_unique<SdlRenderSink>(m_renderer, m_fonts, m_surface);
     m_forwarder = std::make_unique<ForwardingSink>(m_touchSink);
     m_input = std::make_unique<InputMapper>(*m_forwarder);
 

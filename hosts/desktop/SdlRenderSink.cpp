@@ -12,12 +12,14 @@
 #include "hosts/desktop/PlaceholderStyle.h"
 #include "hosts/desktop/PngFile.h"
 #include "hosts/desktop/ResourceFile.h"
+#include "hosts/desktop/SpriteRuns.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace desktop {
 
@@ -101,8 +103,9 @@ std::vector<eng::Vec2> clipToBox(std::vector<eng::Vec2> outline, float w, float 
 
 } // namespace
 
-SdlRenderSink::SdlRenderSink(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts)
-    : NestedRenderSink("SdlRenderSink"), m_renderer(renderer), m_fonts(fonts), m_metrics(fonts) {
+SdlRenderSink::SdlRenderSink(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts, SDL_Surface* screen)
+    : NestedRenderSink("SdlRenderSink"), m_renderer(renderer), m_fonts(fonts), m_metrics(fonts),
+      m_givenScreen(screen) {
     SDL_RendererInfo info{};
     m_software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -200,6 +203,25 @@ void SdlRenderSink::beginFrame(const eng::FrameInfo& frame) {
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    m_screenPixels = nullptr;
+    m_screenAdds = false;
+    if (m_software) {
+        SDL_Window* window = SDL_RenderGetWindow(m_renderer);
+        SDL_Surface* pixels = window != nullptr ? SDL_GetWindowSurface(window) : m_givenScreen;
+        if (pixels != nullptr && pixels->w == width && pixels->h == height && !SDL_MUSTLOCK(pixels)) {
+            const Uint32 format = pixels->format->format;
+            auto known = m_drawsLikeSdl.find(format);
+            if (known == m_drawsLikeSdl.end()) {
+                known =
+                    m_drawsLikeSdl
+                        .emplace(format, std::make_pair(SpriteRuns::matchesSdl(format, SDL_BLENDMODE_BLEND),
+                                                        SpriteRuns::matchesSdl(format, SDL_BLENDMODE_ADD)))
+                        .first;
+            }
+            m_screenPixels = known->second.first ? pixels : nullptr;
+            m_screenAdds = known->second.first && known->second.second;
+        }
+    }
     Surface screen;
     screen.width = width;
     screen.height = height;
@@ -209,6 +231,7 @@ void SdlRenderSink::beginFrame(const eng::FrameInfo& frame) {
 
     if (m_frameCount % kTextCacheFrames == 0) {
         dropScaled(kTextCacheFrames);
+        std::erase_if(m_turnedSeen, [this](const auto& seen) { return m_frameCount - seen.second > 2; });
         eng::dropUnusedPictures(m_texts, m_frameCount, kTextCacheFrames,
                                 [](TextPicture& text) { destroy(text.picture.texture); });
     }
@@ -371,28 +394,43 @@ bool SdlRenderSink::copyPicture(const Picture& pic, const eng::Rect& src, SDL_FP
     }
     const SDL_Rect source{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
                           static_cast<int>(y1 - y0)};
+    const SDL_Color white{255, 255, 255, 255};
     const bool plainColour = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
-    const bool resized = dst.w != static_cast<float>(source.w) || dst.h != static_cast<float>(source.h);
-    const long area = static_cast<long>(dst.w) * static_cast<long>(dst.h);
-    // A small tinted or faded picture is kept with its colour applied: SDL's software blits that
-    // modulate are several times slower than its plain ones.
-    const bool keepTint = !plainColour && area <= kMaxTintedPixels;
-    if (m_software && angle == 0.0 && pic.stable && (flip != SDL_FLIP_NONE || resized || keepTint)) {
-        const SDL_Color keptColour = keepTint ? color : SDL_Color{255, 255, 255, 255};
-        if (const ScaledPicture* kept = scaledPicture(pic, source, static_cast<int>(dst.w),
-                                                      static_cast<int>(dst.h), flip, keptColour)) {
-            if (kept->texture == nullptr) {
-                return true; // nothing but clear pixels
+    // A picture placed absurdly far or large (a runaway scale) is left to SDL, which clips it.
+    const bool placeable = std::fabs(dst.x) < kMaxKeptPlace && std::fabs(dst.y) < kMaxKeptPlace &&
+                           dst.w < kMaxKeptPlace && dst.h < kMaxKeptPlace;
+    if (m_software && pic.stable && placeable) {
+        if (angle == 0.0) {
+            // Every upright picture is kept at its drawn size, only its inked part: the clear margins
+            // of a unit's cell cost a blit as much as its picture does. A small tinted or faded one is
+            // kept with its colour applied, since SDL's software blits that modulate are several
+            // times slower than its plain ones.
+            const long area = static_cast<long>(dst.w) * static_cast<long>(dst.h);
+            const bool keepTint = !plainColour && area <= kMaxTintedPixels;
+            const ScaledKey key{
+                pic.texture, source.x, source.y, source.w, source.h,
+                dst.w,       dst.h,    0.0,      flip,     packColour(keepTint ? color : white)};
+            if (ScaledPicture* kept = keptPicture(pic, key)) {
+                drawKept(*kept, static_cast<int>(dst.x), static_cast<int>(dst.y), keepTint ? white : color,
+                         blend);
+                return true;
             }
-            const SDL_Color rest = keepTint ? SDL_Color{255, 255, 255, 255} : color;
-            SDL_SetTextureBlendMode(kept->texture, toSdl(blend));
-            SDL_SetTextureColorMod(kept->texture, rest.r, rest.g, rest.b);
-            SDL_SetTextureAlphaMod(kept->texture, rest.a);
-            const SDL_FRect at{dst.x + static_cast<float>(kept->inked.x),
-                               dst.y + static_cast<float>(kept->inked.y), static_cast<float>(kept->inked.w),
-                               static_cast<float>(kept->inked.h)};
-            SDL_RenderCopyF(m_renderer, kept->texture, nullptr, &at);
-            return true;
+        } else {
+            // SDL turns a picture anew on every draw; one turned the same way as in a recent frame (a
+            // beam, a turned page) is kept turned, exactly as SDL turned it. A picture that keeps
+            // turning is never seen twice at one angle and is not kept.
+            const ScaledKey key{pic.texture, source.x, source.y, source.w, source.h,
+                                dst.w,       dst.h,    angle,    flip,     packColour(white)};
+            auto seen = m_turnedSeen.find(key);
+            if (seen != m_turnedSeen.end() || m_scaled.count(key) != 0) {
+                if (ScaledPicture* kept = keptPicture(pic, key)) {
+                    // Where SDL puts a turned picture: its box's corner cut to whole pixels.
+                    drawKept(*kept, static_cast<int>(dst.x), static_cast<int>(dst.y), color, blend);
+                    return true;
+                }
+            } else {
+                m_turnedSeen.emplace(key, m_frameCount);
+            }
         }
     }
     // The software renderer turns a picture smoothly at many times the cost of sampling it, and drew
@@ -406,61 +444,84 @@ bool SdlRenderSink::copyPicture(const Picture& pic, const eng::Rect& src, SDL_FP
     return true;
 }
 
-const SdlRenderSink::ScaledPicture* SdlRenderSink::scaledPicture(const Picture& pic, const SDL_Rect& source,
-                                                                 int width, int height, int flip,
-                                                                 SDL_Color color) {
-    const long area = static_cast<long>(width) * height;
-    if (area > kMaxScaledPixels) {
-        return nullptr;
+size_t SdlRenderSink::ScaledKeyHash::operator()(const ScaledKey& k) const {
+    size_t h = std::hash<const void*>()(k.texture);
+    auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    for (const int v : {k.x, k.y, k.w, k.h, k.flip}) {
+        mix(std::hash<int>()(v));
     }
-    const ScaledKey key{pic.texture,
-                        source.x,
-                        source.y,
-                        source.w,
-                        source.h,
-                        width,
-                        height,
-                        flip,
-                        static_cast<uint32_t>(color.r) << 24 | static_cast<uint32_t>(color.g) << 16 |
-                            static_cast<uint32_t>(color.b) << 8 | color.a};
+    mix(std::hash<float>()(k.width));
+    mix(std::hash<float>()(k.height));
+    mix(std::hash<double>()(k.angle));
+    mix(std::hash<uint32_t>()(k.colour));
+    return h;
+}
+
+uint32_t SdlRenderSink::packColour(SDL_Color c) {
+    return static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 |
+           static_cast<uint32_t>(c.b) << 8 | c.a;
+}
+
+SdlRenderSink::ScaledPicture* SdlRenderSink::keptPicture(const Picture& pic, const ScaledKey& key) {
     auto it = m_scaled.find(key);
     if (it == m_scaled.end()) {
+        const int width = static_cast<int>(key.width);
+        const int height = static_cast<int>(key.height);
+        // A turned picture needs room to turn in on every side.
+        const int margin =
+            key.angle == 0.0 ? 0 : static_cast<int>(std::ceil(std::hypot(key.width, key.height) * 0.5f)) + 2;
+        const int layerWidth = width + 2 * margin;
+        const int layerHeight = height + 2 * margin;
+        const long area = static_cast<long>(layerWidth) * layerHeight;
+        if (width <= 0 || height <= 0 || area > kMaxScaledPixels) {
+            return nullptr;
+        }
         if (m_scaledPixels + area > kScaledBudgetPixels) {
             dropScaled(0);
         }
-        SDL_Texture* layer =
-            SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+        SDL_Texture* layer = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                               layerWidth, layerHeight);
         if (layer == nullptr) {
             return nullptr;
         }
-        // Sampled once as the triangles sampled it, nearest texel, straight onto a clear layer.
+        // Sampled once as the triangles sampled it, nearest texel, straight onto a clear layer (with no
+        // blending SDL writes a turned picture's own pixels, alpha and all).
         SDL_SetRenderTarget(m_renderer, layer);
         SDL_RenderSetClipRect(m_renderer, nullptr);
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
         SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
         SDL_RenderClear(m_renderer);
         SDL_SetTextureBlendMode(pic.texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureColorMod(pic.texture, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(pic.texture, color.a);
+        SDL_SetTextureColorMod(pic.texture, key.colour >> 24, (key.colour >> 16) & 0xFF,
+                               (key.colour >> 8) & 0xFF);
+        SDL_SetTextureAlphaMod(pic.texture, key.colour & 0xFF);
         SDL_SetTextureScaleMode(pic.texture, SDL_ScaleModeNearest);
-        const SDL_Rect whole{0, 0, width, height};
-        SDL_RenderCopyEx(m_renderer, pic.texture, &source, &whole, 0.0, nullptr,
-                         static_cast<SDL_RendererFlip>(flip));
+        const SDL_Rect source{key.x, key.y, key.w, key.h};
+        if (key.angle == 0.0) {
+            const SDL_Rect whole{0, 0, width, height};
+            SDL_RenderCopyEx(m_renderer, pic.texture, &source, &whole, 0.0, nullptr,
+                             static_cast<SDL_RendererFlip>(key.flip));
+        } else {
+            // At whole-pixel offsets SDL turns it as it would on the screen: the turn depends on the
+            // box's size alone, its place only on the box's corner cut to whole pixels.
+            const SDL_FRect box{static_cast<float>(margin), static_cast<float>(margin), key.width,
+                                key.height};
+            SDL_RenderCopyExF(m_renderer, pic.texture, &source, &box, key.angle, nullptr,
+                              static_cast<SDL_RendererFlip>(key.flip));
+        }
         m_keptPixels.resize(static_cast<size_t>(area));
         const bool read = SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
-                                               m_keptPixels.data(), width * 4) == 0;
+                                               m_keptPixels.data(), layerWidth * 4) == 0;
         if (!m_surfaces.empty()) {
             bindSurface(m_surfaces.back());
         }
         ScaledPicture kept;
-        kept.inked = whole;
+        kept.inked = SDL_Rect{-margin, -margin, layerWidth, layerHeight};
         if (read) {
-            // Only the inked part is kept: the clear margins of a unit's cell cost a blit as much as
-            // its picture does.
-            int x0 = width, y0 = height, x1 = -1, y1 = -1;
-            for (int y = 0; y < height; ++y) {
-                const uint32_t* row = m_keptPixels.data() + static_cast<size_t>(y) * width;
-                for (int x = 0; x < width; ++x) {
+            int x0 = layerWidth, y0 = layerHeight, x1 = -1, y1 = -1;
+            for (int y = 0; y < layerHeight; ++y) {
+                const uint32_t* row = m_keptPixels.data() + static_cast<size_t>(y) * layerWidth;
+                for (int x = 0; x < layerWidth; ++x) {
                     if ((row[x] >> 24) != 0) {
                         x0 = std::min(x0, x);
                         x1 = std::max(x1, x);
@@ -469,24 +530,57 @@ const SdlRenderSink::ScaledPicture* SdlRenderSink::scaledPicture(const Picture& 
                     }
                 }
             }
-            kept.inked = x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+            kept.inked =
+                x1 < 0 ? SDL_Rect{0, 0, 0, 0} : SDL_Rect{x0 - margin, y0 - margin, x1 - x0 + 1, y1 - y0 + 1};
             if (kept.inked.w > 0) {
-                kept.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888,
-                                                 SDL_TEXTUREACCESS_STATIC, kept.inked.w, kept.inked.h);
-                if (kept.texture != nullptr) {
-                    SDL_UpdateTexture(kept.texture, nullptr,
-                                      m_keptPixels.data() + static_cast<size_t>(y0) * width + x0, width * 4);
-                }
+                kept.runs = std::make_unique<SpriteRuns>(m_keptPixels.data() +
+                                                             static_cast<size_t>(y0) * layerWidth + x0,
+                                                         kept.inked.w, kept.inked.h, layerWidth);
             }
             destroy(layer);
         } else {
             kept.texture = layer;
         }
         m_scaledPixels += static_cast<long>(kept.inked.w) * kept.inked.h;
-        it = m_scaled.emplace(key, kept).first;
+        it = m_scaled.emplace(key, std::move(kept)).first;
     }
     it->second.lastFrame = m_frameCount;
     return &it->second;
+}
+
+void SdlRenderSink::drawKept(ScaledPicture& kept, int x, int y, SDL_Color color, eng::BlendFunc blend) {
+    if (kept.inked.w <= 0 || kept.inked.h <= 0) {
+        return; // nothing but clear pixels
+    }
+    const int left = x + kept.inked.x;
+    const int top = y + kept.inked.y;
+    const Surface& surface = m_surfaces.back();
+    const bool plainColour = color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+    if (m_screenPixels != nullptr && kept.runs != nullptr && surface.texture == nullptr && plainColour &&
+        (blend == eng::BlendFunc::Normal || m_screenAdds)) {
+        // Straight into the screen's pixels, after whatever SDL still holds for them.
+        SDL_RenderFlush(m_renderer);
+        const SDL_Rect clip = surface.clipRect.value_or(SDL_Rect{0, 0, surface.width, surface.height});
+        if (blend == eng::BlendFunc::Additive) {
+            kept.runs->addInto(m_screenPixels, left, top, clip);
+        } else {
+            kept.runs->blendInto(m_screenPixels, left, top, clip);
+        }
+        return;
+    }
+    if (kept.texture == nullptr) {
+        kept.texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                         kept.inked.w, kept.inked.h);
+        if (kept.texture == nullptr) {
+            return;
+        }
+        SDL_UpdateTexture(kept.texture, nullptr, kept.runs->pixels(), kept.runs->pitch() * 4);
+    }
+    SDL_SetTextureBlendMode(kept.texture, toSdl(blend));
+    SDL_SetTextureColorMod(kept.texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(kept.texture, color.a);
+    const SDL_Rect at{left, top, kept.inked.w, kept.inked.h};
+    SDL_RenderCopy(m_renderer, kept.texture, nullptr, &at);
 }
 
 void SdlRenderSink::dropScaled(uint64_t unusedFrames) {

@@ -5,6 +5,7 @@
 #include "engine/render/NestedRenderSink.h"
 #include "hosts/desktop/FontLibrary.h"
 #include "hosts/desktop/SdlFontMetrics.h"
+#include "hosts/desktop/SpriteRuns.h"
 
 #include <SDL.h>
 
@@ -14,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace desktop {
@@ -45,10 +47,15 @@ public:
     static constexpr long kScaledBudgetPixels = 24L * 1024L * 1024L;
     /// Largest tinted or faded picture kept with its colour applied (pixels).
     static constexpr long kMaxTintedPixels = 256L * 256L;
+    /// Kept pictures are placed and sized in whole pixels within this distance of the screen.
+    static constexpr float kMaxKeptPlace = 1.0e6f;
     /// Text pictures (and resampled pictures) not drawn for this many frames are freed.
     static constexpr uint64_t kTextCacheFrames = 120;
 
-    SdlRenderSink(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts);
+    /// `screen`: the picture a software renderer was made on (SDL_CreateSoftwareRenderer), if it was,
+    /// so that kept pictures can be composited into it directly; a software renderer on a window uses
+    /// the window's own.
+    SdlRenderSink(SDL_Renderer* renderer, std::shared_ptr<FontLibrary> fonts, SDL_Surface* screen = nullptr);
     ~SdlRenderSink() override;
     SdlRenderSink(const SdlRenderSink&) = delete;
     SdlRenderSink& operator=(const SdlRenderSink&) = delete;
@@ -110,17 +117,25 @@ private:
     };
     // A picture's rectangle resampled to the size and mirroring it is drawn at, for the software
     // renderer, whose scaling blits are many times slower than its plain ones.
+    // A turned one is kept as SDL turned it, with the angle and the box's size it was turned in.
     struct ScaledKey {
         SDL_Texture* texture;
-        int x, y, w, h;
-        int width, height;
+        int x, y, w, h;      // the picture's rectangle
+        float width, height; // the drawn box (whole pixels when upright)
+        double angle;        // degrees clockwise, 0 upright
         int flip;
         uint32_t colour; // RGBA applied to the kept pixels (white: none)
         auto operator<=>(const ScaledKey&) const = default;
     };
+    // Looked up for every picture drawn: a map ordered by these keys costs a frame of 2 000
+    // pictures a tenth of its time.
+    struct ScaledKeyHash {
+        size_t operator()(const ScaledKey& k) const;
+    };
     struct ScaledPicture {
-        SDL_Texture* texture = nullptr; // null: every pixel clear
-        SDL_Rect inked{0, 0, 0, 0};     // the part kept, within the drawn size
+        std::unique_ptr<SpriteRuns> runs; // the inked pixels, null when not read back
+        SDL_Texture* texture = nullptr;   // made when first drawn through SDL
+        SDL_Rect inked{0, 0, 0, 0};       // the part kept, from the drawn box's corner (empty: all clear)
         uint64_t lastFrame = 0;
     };
     struct TextPicture {
@@ -150,10 +165,13 @@ private:
     /// when only triangles can draw it (a skewed placement, a rectangle between texels).
     bool copyPicture(const Picture& pic, const eng::Rect& src, SDL_FPoint topLeft, SDL_FPoint topRight,
                      SDL_FPoint bottomLeft, SDL_Color color, eng::BlendFunc blend);
-    /// The picture's rectangle at `width` x `height`, mirrored by `flip` and modulated by `color`,
-    /// from the cache or made now; null when too large to keep or not made.
-    const ScaledPicture* scaledPicture(const Picture& pic, const SDL_Rect& source, int width, int height,
-                                       int flip, SDL_Color color);
+    /// The picture's rectangle as the key draws it (size, turn, mirroring, colour), from the cache or
+    /// made now; null when too large to keep or not made.
+    ScaledPicture* keptPicture(const Picture& pic, const ScaledKey& key);
+    /// Draws a kept picture whose drawn box has its corner at (x, y), modulated by `color`: straight
+    /// into the screen's pixels where that gives SDL's own, else as an SDL copy.
+    void drawKept(ScaledPicture& kept, int x, int y, SDL_Color color, eng::BlendFunc blend);
+    static uint32_t packColour(SDL_Color c);
     /// Frees resampled pictures not drawn for `unusedFrames` frames (0: all of them).
     void dropScaled(uint64_t unusedFrames);
     void drawTextured(SDL_Texture* texture, const SDL_Vertex corners[4], eng::BlendFunc blend);
@@ -177,7 +195,14 @@ private:
     std::map<std::string, Picture> m_pictures; // a null texture: could not be loaded
     std::map<uint32_t, Picture> m_targets;
     std::map<std::string, TextPicture> m_texts;
-    std::map<ScaledKey, ScaledPicture> m_scaled;
+    std::unordered_map<ScaledKey, ScaledPicture, ScaledKeyHash> m_scaled;
+    // Turned pictures drawn once, by the frame they were drawn in.
+    std::unordered_map<ScaledKey, uint64_t, ScaledKeyHash> m_turnedSeen;
+    SDL_Surface* m_givenScreen = nullptr;
+    SDL_Surface* m_screenPixels = nullptr; // the screen's pixels when kept pictures blend into them
+    bool m_screenAdds = false;             // and glows are added into them too
+    // By pixel format: whether SpriteRuns blends, and adds, as SDL does.
+    std::map<Uint32, std::pair<bool, bool>> m_drawsLikeSdl;
     long m_scaledPixels = 0;
     std::vector<uint32_t> m_keptPixels; // read back while a resampled picture is made
     struct Scratch {

@@ -4,13 +4,17 @@
 #include "engine/base/Log.h"
 #include "hosts/desktop/FontLibrary.h"
 #include "hosts/desktop/PlaceholderStyle.h"
+#include "hosts/desktop/SpriteRuns.h"
 #include "tests/engine/support/TempFolder.h"
 
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -27,7 +31,7 @@ protected:
         renderer = SDL_CreateSoftwareRenderer(surface);
         ASSERT_NE(renderer, nullptr) << SDL_GetError();
         fonts = std::make_shared<desktop::FontLibrary>();
-        sink = std::make_unique<SdlRenderSink>(renderer, fonts);
+        sink = std::make_unique<SdlRenderSink>(renderer, fonts, surface);
         frame.designSize = Size(kSize, kSize);
         frame.frameSize = Size(kSize, kSize);
         frame.viewport = Rect(0, 0, kSize, kSize);
@@ -181,6 +185,150 @@ TEST_F(SdlRenderSinkTest, APictureWithClearMarginsLandsInPlaceAtEverySizeTintAnd
             EXPECT_EQ(at(c.left + 1, 39), 0u) << name;
         }
     }
+}
+
+// A 24 x 16 picture with soft edges: clear corners, a half-clear rim and every colour inside, so
+// that any pixel blended or placed differently shows; its middle rows are solid from rim to rim,
+// as long a stretch as a unit's body.
+std::string softPicture(const std::string& folder) {
+    SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, 24, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 24; ++x) {
+            const int rim = std::min({x, y, 23 - x, 15 - y});
+            const uint32_t alpha = rim == 0                               ? 0
+                                   : rim == 1                             ? 90
+                                   : (x + y) % 5 == 0 && (y < 6 || y > 9) ? 200
+                                                                          : 255;
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pic->pixels) + y * pic->pitch)[x] =
+                alpha << 24 | static_cast<uint32_t>(x * 10) << 16 | static_cast<uint32_t>(y * 15) << 8 |
+                0x40u;
+        }
+    }
+    const std::string path = folder + "soft.png";
+    IMG_SavePNG(pic, path.c_str());
+    SDL_FreeSurface(pic);
+    return path;
+}
+
+std::vector<uint32_t> pixelsOf(const SDL_Surface* s) {
+    std::vector<uint32_t> out;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        out.insert(out.end(), row, row + s->w);
+    }
+    return out;
+}
+
+RectCommand backdrop() {
+    RectCommand r;
+    r.rect = Rect(0, 0, kSize, kSize);
+    r.bottomLeft = Color4B(200, 30, 30, 255);
+    r.bottomRight = Color4B(30, 200, 30, 255);
+    r.topLeft = Color4B(30, 30, 200, 255);
+    r.topRight = Color4B(220, 220, 220, 255);
+    return r;
+}
+
+TEST_F(SdlRenderSinkTest, ATurnedPictureKeptAfterItsFirstDrawShowsSdlsOwnPixels) {
+    const std::string path = softPicture(folder.path());
+    // Columns: where the picture's box goes (design points), its turn about the box's centre, then
+    // mirroring, tint, opacity and blending.
+    struct Case {
+        const char* name;
+        Rect box;
+        float degrees;
+        bool flipX;
+        Color3B tint;
+        uint8_t opacity;
+        BlendFunc blend;
+    };
+    const Case cases[] = {
+        {"a third of a turn", Rect(20.3f, 30.6f, 48, 32), 33, false, Color3B(255, 255, 255), 255,
+         BlendFunc::Normal},
+        {"a quarter turn", Rect(10, 10, 24, 16), 90, false, Color3B(255, 255, 255), 255, BlendFunc::Normal},
+        {"mirrored, turned back", Rect(40.5f, 50.25f, 36, 24), -47.5f, true, Color3B(255, 255, 255), 255,
+         BlendFunc::Normal},
+        {"past the left edge", Rect(-12.7f, 60.1f, 30, 20), 200, false, Color3B(255, 255, 255), 255,
+         BlendFunc::Normal},
+        {"tinted and faded", Rect(30, 20, 40, 26), 12, false, Color3B(255, 120, 60), 170, BlendFunc::Normal},
+        {"glowing", Rect(35.5f, 35.5f, 30, 20), 300, false, Color3B(255, 255, 255), 200, BlendFunc::Additive},
+    };
+    for (const Case& c : cases) {
+        QuadCommand q;
+        q.texturePath = path;
+        q.sourceRect = Rect(0, 0, 24, 16);
+        q.destRect = c.box;
+        q.flipX = c.flipX;
+        q.color = c.tint;
+        q.opacity = c.opacity;
+        q.blend = c.blend;
+        const Vec2 centre(c.box.getMidX(), c.box.getMidY());
+        q.transform = AffineTransform::translation(centre.x, centre.y)
+                          .concat(AffineTransform::rotationClockwise(c.degrees))
+                          .concat(AffineTransform::translation(-centre.x, -centre.y));
+        std::vector<uint32_t> turnedBySdl;
+        for (int frameNo = 0; frameNo < 3; ++frameNo) { // turned by SDL, then twice from what was kept
+            sink->beginFrame(frame);
+            sink->drawRect(backdrop());
+            sink->drawQuad(q);
+            sink->endFrame();
+            if (frameNo == 0) {
+                turnedBySdl = pixelsOf(surface);
+            } else {
+                EXPECT_EQ(pixelsOf(surface), turnedBySdl) << c.name << ", frame " << frameNo;
+            }
+        }
+    }
+}
+
+TEST_F(SdlRenderSinkTest, PicturesCompositedIntoTheScreenShowTheSamePixelsAsSdlDrawsThem) {
+#if defined(__x86_64__)
+    // Where SDL blends with its 64-bit x86 blitter the screen is drawn into directly; elsewhere SDL
+    // draws every picture and this compares SDL with itself.
+    ASSERT_TRUE(desktop::SpriteRuns::matchesSdl(SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_BLEND));
+    ASSERT_TRUE(desktop::SpriteRuns::matchesSdl(SDL_PIXELFORMAT_ARGB8888, SDL_BLENDMODE_ADD));
+#endif
+    const std::string path = softPicture(folder.path());
+    SDL_Surface* bySdl = SDL_CreateRGBSurfaceWithFormat(0, kSize, kSize, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(bySdl);
+    SdlRenderSink sdlOnly(sdlRenderer, fonts); // not told its screen: SDL draws everything
+    auto draw = [&](SdlRenderSink& s) {
+        s.beginFrame(frame);
+        s.drawRect(backdrop());
+        ClipBeginCommand clip;
+        clip.rect = Rect(5, 5, 80, 70);
+        s.beginClip(clip);
+        // Columns: box, mirrored, opacity, blending.
+        const std::tuple<Rect, bool, uint8_t, BlendFunc> pictures[] = {
+            {Rect(10, 10, 24, 16), false, 255, BlendFunc::Normal},
+            {Rect(30.4f, 20.6f, 48, 32), true, 255, BlendFunc::Normal},
+            {Rect(-10, 60, 36, 24), false, 255, BlendFunc::Normal},
+            {Rect(70, 65, 40, 30), true, 255, BlendFunc::Normal},
+            {Rect(50, 5, 20, 14), false, 140, BlendFunc::Normal},
+            {Rect(20, 40, 48, 32), false, 255, BlendFunc::Additive},
+            {Rect(60, 30, 24, 16), true, 120, BlendFunc::Additive},
+        };
+        for (const auto& [box, flipX, opacity, blend] : pictures) {
+            QuadCommand q;
+            q.texturePath = path;
+            q.sourceRect = Rect(0, 0, 24, 16);
+            q.destRect = box;
+            q.flipX = flipX;
+            q.opacity = opacity;
+            q.blend = blend;
+            s.drawQuad(q);
+        }
+        s.endClip();
+        s.endFrame();
+    };
+    for (int frameNo = 0; frameNo < 2; ++frameNo) {
+        draw(*sink);
+        draw(sdlOnly);
+        EXPECT_EQ(pixelsOf(surface), pixelsOf(bySdl)) << "frame " << frameNo;
+    }
+    SDL_DestroyRenderer(sdlRenderer);
+    SDL_FreeSurface(bySdl);
 }
 
 TEST_F(SdlRenderSinkTest, ColourOpacityAndAdditiveBlendingModulateThePicture) {
