@@ -4,9 +4,11 @@
 #include "hosts/desktop/SdlRenderSink.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/render/PolygonTriangulator.h"
 #include "engine/render/SinkGeometry.h"
 #include "engine/text/TextLayout.h"
+#include "engine/textures/GeometryStrings.h"
 #include "engine/textures/PictureCheck.h"
 #include "hosts/desktop/FontLibrary.h"
 #include "hosts/desktop/PlaceholderStyle.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 
 namespace desktop {
@@ -444,6 +447,90 @@ bool SdlRenderSink::copyPicture(const Picture& pic, const eng::Rect& src, SDL_FP
     return true;
 }
 
+const SdlRenderSink::SmallerPicture* SdlRenderSink::smallerPicture(const std::string& path,
+                                                                   const eng::Rect& src) {
+    auto key = std::make_tuple(path, src.origin.x, src.origin.y, src.size.width, src.size.height);
+    auto it = m_smaller.find(key);
+    if (it == m_smaller.end()) {
+        it = m_smaller.emplace(std::move(key), findSmaller(path, src)).first;
+    }
+    return it->second ? &*it->second : nullptr;
+}
+
+std::optional<SdlRenderSink::SmallerPicture> SdlRenderSink::findSmaller(const std::string& path,
+                                                                        const eng::Rect& src) {
+    namespace fs = std::filesystem;
+    static const std::string kHigh = "/imageHD/";
+    static const std::string kStandard = "/imageSD/";
+    const size_t at = path.rfind(kHigh);
+    if (at == std::string::npos || !path.ends_with(".png")) {
+        return std::nullopt;
+    }
+    const std::string standard = path.substr(0, at) + kStandard + path.substr(at + kHigh.size());
+    auto frames = [](const std::string& sheet, auto each) {
+        const eng::ValueMap plist = eng::FileUtils::getInstance()->getValueMapFromFile(sheet);
+        auto all = plist.find("frames");
+        if (all == plist.end() || all->second.getType() != eng::Value::Type::Map) {
+            return;
+        }
+        for (const auto& [name, value] : all->second.asValueMap()) {
+            if (value.getType() != eng::Value::Type::Map) {
+                continue;
+            }
+            const eng::ValueMap& frame = value.asValueMap();
+            auto rect = frame.find("frame");
+            auto rotated = frame.find("rotated");
+            eng::Rect r;
+            if (rect != frame.end() && rect->second.getType() == eng::Value::Type::String &&
+                eng::GeometryStrings::parseRect(rect->second.asString(), r) &&
+                (rotated == frame.end() || !rotated->second.asBool())) {
+                each(name, r);
+            }
+        }
+    };
+    std::error_code error;
+    const std::string sheet = path.substr(0, path.size() - 4) + ".plist";
+    if (fs::exists(sheet, error)) {
+        // A sheet page: the frame with this rectangle, by its name in whichever page of the standard
+        // set holds it (the two sets are packed differently).
+        std::string name;
+        frames(sheet, [&](const std::string& n, const eng::Rect& r) {
+            if (r == src) {
+                name = n;
+            }
+        });
+        const std::string folder = fs::path(standard).parent_path().string();
+        auto known = m_standardFrames.find(folder);
+        if (known == m_standardFrames.end()) {
+            known = m_standardFrames.emplace(folder, std::map<std::string, SmallerPicture>()).first;
+            for (const auto& entry : fs::directory_iterator(folder, error)) {
+                if (entry.path().extension() == ".plist") {
+                    const std::string page = fs::path(entry.path()).replace_extension(".png").string();
+                    frames(entry.path().string(), [&](const std::string& n, const eng::Rect& r) {
+                        known->second.emplace(n, SmallerPicture{page, r});
+                    });
+                }
+            }
+        }
+        auto found = name.empty() ? known->second.end() : known->second.find(name);
+        if (found == known->second.end()) {
+            return std::nullopt;
+        }
+        return found->second;
+    }
+    // A picture by file name: the standard one is the same picture at half the size.
+    const Picture* high = picture(path);
+    const Picture* small = fs::exists(standard, error) ? picture(standard) : nullptr;
+    const bool even = std::fmod(src.origin.x, 2.0f) == 0 && std::fmod(src.origin.y, 2.0f) == 0 &&
+                      std::fmod(src.size.width, 2.0f) == 0 && std::fmod(src.size.height, 2.0f) == 0;
+    if (high == nullptr || small == nullptr || !even || small->width * 2 != high->width ||
+        small->height * 2 != high->height) {
+        return std::nullopt;
+    }
+    return SmallerPicture{
+        standard, eng::Rect(src.origin.x / 2, src.origin.y / 2, src.size.width / 2, src.size.height / 2)};
+}
+
 size_t SdlRenderSink::ScaledKeyHash::operator()(const ScaledKey& k) const {
     size_t h = std::hash<const void*>()(k.texture);
     auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
@@ -697,6 +784,19 @@ void SdlRenderSink::drawQuad(const eng::QuadCommand& quad) {
     // Where the stored rectangle's corners land, s across and t down it.
     const eng::QuadCorners corners =
         eng::quadCorners(quad, m_surfaces.back().toPixels.concat(quad.transform));
+    if (pic->stable) {
+        auto length = [](eng::Vec2 a, eng::Vec2 b) { return std::hypot(b.x - a.x, b.y - a.y); };
+        const float across = length(corners.storedAt(0, 0), corners.storedAt(1, 0));
+        const float down = length(corners.storedAt(0, 0), corners.storedAt(0, 1));
+        if (across * 2.0f <= src.size.width && down * 2.0f <= src.size.height) {
+            if (const SmallerPicture* smaller = smallerPicture(quad.texturePath, src)) {
+                if (const Picture* small = picture(smaller->path)) {
+                    pic = small;
+                    src = smaller->rect;
+                }
+            }
+        }
+    }
     const SDL_Color color{quad.color.r, quad.color.g, quad.color.b, quad.opacity};
     drawPicture(*pic, src, toSdl(corners.storedAt(0, 0)), toSdl(corners.storedAt(1, 0)),
                 toSdl(corners.storedAt(0, 1)), color, quad.blend);

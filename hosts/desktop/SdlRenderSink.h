@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -138,6 +139,12 @@ private:
         SDL_Rect inked{0, 0, 0, 0};       // the part kept, from the drawn box's corner (empty: all clear)
         uint64_t lastFrame = 0;
     };
+    // The same picture in the standard set (one pixel a point, drawn for that size), which shows a
+    // picture drawn at half its size or less better than every other texel of the high-resolution one.
+    struct SmallerPicture {
+        std::string path;
+        eng::Rect rect;
+    };
     struct TextPicture {
         Picture picture;
         uint64_t lastFrame = 0;
@@ -172,6 +179,10 @@ private:
     /// into the screen's pixels where that gives SDL's own, else as an SDL copy.
     void drawKept(ScaledPicture& kept, int x, int y, SDL_Color color, eng::BlendFunc blend);
     static uint32_t packColour(SDL_Color c);
+    /// The standard set's copy of a high-resolution picture's rectangle (a sheet frame found by its
+    /// name, a picture by file name at half its size), or null when there is none.
+    const SmallerPicture* smallerPicture(const std::string& path, const eng::Rect& src);
+    std::optional<SmallerPicture> findSmaller(const std::string& path, const eng::Rect& src);
     /// Frees resampled pictures not drawn for `unusedFrames` frames (0: all of them).
     void dropScaled(uint64_t unusedFrames);
     void drawTextured(SDL_Texture* texture, const SDL_Vertex corners[4], eng::BlendFunc blend);
@@ -195,6 +206,9 @@ private:
     std::map<std::string, Picture> m_pictures; // a null texture: could not be loaded
     std::map<uint32_t, Picture> m_targets;
     std::map<std::string, TextPicture> m_texts;
+    std::map<std::tuple<std::string, float, float, float, float>, std::optional<SmallerPicture>> m_smaller;
+    // The standard set's sheet frames by folder: frame name to page and rectangle.
+    std::map<std::string, std::map<std::string, SmallerPicture>> m_standardFrames;
     std::unordered_map<ScaledKey, ScaledPicture, ScaledKeyHash> m_scaled;
     // Turned pictures drawn once, by the frame they were drawn in.
     std::unordered_map<ScaledKey, uint64_t, ScaledKeyHash> m_turnedSeen;

@@ -42,12 +42,12 @@ protected:
 TEST_F(InstalledGame, EveryPieceIsWhereTheDesktopLooksForIt) {
     for (const char* file :
          {"bin/verdania", "share/verdania/data/char_para.dat", "share/verdania/stage/stage1.dat",
-          "share/verdania/imageHD/image/UnitsPacking/01.plist", "share/verdania/sound",
+          "share/verdania/imageHD/image/UnitsPacking/01.plist",
+          "share/verdania/imageSD/image/UnitsPacking/verdania_chara01.plist", "share/verdania/sound",
           "share/verdania/music", "share/applications/org.verdania.Verdania.desktop",
           "share/metainfo/org.verdania.Verdania.metainfo.xml"}) {
         EXPECT_TRUE(fs::exists(usr(file))) << file;
     }
-    EXPECT_FALSE(fs::exists(usr("share/verdania/imageSD"))) << "the game never draws the small set";
     for (const int size : assetgen::kIconSizes) {
         const std::string side = std::to_string(size);
         const std::string icon =

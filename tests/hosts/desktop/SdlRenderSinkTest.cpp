@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <tuple>
 #include <vector>
 
@@ -329,6 +331,50 @@ TEST_F(SdlRenderSinkTest, PicturesCompositedIntoTheScreenShowTheSamePixelsAsSdlD
     }
     SDL_DestroyRenderer(sdlRenderer);
     SDL_FreeSurface(bySdl);
+}
+
+TEST_F(SdlRenderSinkTest, APictureDrawnAtHalfItsSizeOrLessComesFromTheStandardSet) {
+    // The high-resolution set holds a 40 x 40 picture and a page whose right half is the frame
+    // "leaf.png", all red; the standard set the same picture at 20 x 20 and the frame on a page of
+    // its own packing, green.
+    const std::string high = folder.path() + "imageHD/image/";
+    const std::string standard = folder.path() + "imageSD/image/";
+    std::filesystem::create_directories(high);
+    std::filesystem::create_directories(standard);
+    auto solid = [](const std::string& path, int w, int h, uint32_t colour) {
+        SDL_Surface* pic = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_FillRect(pic, nullptr, colour);
+        IMG_SavePNG(pic, path.c_str());
+        SDL_FreeSurface(pic);
+    };
+    auto sheet = [](const std::string& path, const char* frame) {
+        std::ofstream(path) << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                               "<key>frames</key><dict><key>leaf.png</key><dict><key>frame</key><string>"
+                            << frame << "</string><key>rotated</key><false/></dict></dict></dict></plist>\n";
+    };
+    solid(high + "ground.png", 40, 40, 0xFFFF0000u);
+    solid(standard + "ground.png", 20, 20, 0xFF00FF00u);
+    solid(high + "page.png", 80, 40, 0xFFFF0000u);
+    sheet(high + "page.plist", "{{40,0},{40,40}}");
+    solid(standard + "other.png", 30, 20, 0xFF00FF00u);
+    sheet(standard + "other.plist", "{{10,0},{20,20}}");
+    // Columns: the picture, its rectangle, the size it is drawn at (pixels), the colour seen.
+    const std::tuple<std::string, Rect, float, uint32_t> cases[] = {
+        {"ground.png", Rect(0, 0, 40, 40), 20, 0x00FF00}, {"ground.png", Rect(0, 0, 40, 40), 8, 0x00FF00},
+        {"ground.png", Rect(0, 0, 40, 40), 21, 0xFF0000}, {"page.png", Rect(40, 0, 40, 40), 20, 0x00FF00},
+        {"page.png", Rect(40, 0, 40, 40), 30, 0xFF0000},
+    };
+    for (const auto& [name, rect, drawn, colour] : cases) {
+        QuadCommand q;
+        q.texturePath = high + name;
+        q.sourceRect = rect;
+        q.destRect = Rect(10, 10, drawn, drawn);
+        sink->beginFrame(frame);
+        sink->drawQuad(q);
+        sink->endFrame();
+        const int middle = 10 + static_cast<int>(drawn) / 2;
+        EXPECT_EQ(at(middle, middle), colour) << name << " drawn at " << drawn;
+    }
 }
 
 TEST_F(SdlRenderSinkTest, ColourOpacityAndAdditiveBlendingModulateThePicture) {
