@@ -187,7 +187,7 @@ void WebHost::run() {
             // Measuring: the launch set the view up; the screens stay still while one world runs.
             eng::Director::getInstance()->stopAnimation();
             m_bench = std::make_unique<WorldBench>();
-            if (!m_bench->begin(stage, std::max(0, queryNumber("minutes")))) {
+            if (!m_bench->begin(stage, std::max(0, queryNumber("minutes")), queryNumber("still") == 1)) {
                 m_bench.reset();
                 eng::Director::getInstance()->startAnimation();
             }

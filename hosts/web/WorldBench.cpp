@@ -8,7 +8,8 @@
 
 namespace web {
 
-bool WorldBench::begin(int stage, int minutes) {
+bool WorldBench::begin(int stage, int minutes, bool still) {
+    m_still = still;
     Verdania::CStageRun::StartUp();
     if (!m_run.Begin(stage)) {
         eng::log("WorldBench: the world of stage %d was not built", stage);
@@ -27,7 +28,7 @@ void WorldBench::frame(WebGLRenderSink& sink) {
         if (caughtUp()) {
             eng::log("WorldBench: minute reached after %ld world frames", m_run.GetFrames());
         }
-    } else {
+    } else if (!m_still) {
         m_run.StepFrame();
     }
     eng::Node* world = m_run.GetWorld();

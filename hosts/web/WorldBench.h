@@ -1,6 +1,7 @@
 // The page's measuring mode (index.html?world=STAGE&minutes=M): a stage's world run on its own to
 // minute M as fast as the page allows, then stepped and drawn once per frame, so its frame time can be
-// read in the browser.
+// read in the browser. With "&still=1" the world stops at minute M and the same frame is drawn again
+// and again, so two builds' pictures of it can be compared pixel for pixel.
 #pragma once
 
 #include "engine/render/RenderVisitor.h"
@@ -19,7 +20,8 @@ public:
     static constexpr int kCatchUpFramesPerCall = 240;
 
     /// Starts the game's services and builds the stage's world; false (logged) when it cannot be built.
-    bool begin(int stage, int minutes);
+    /// A still world is no longer stepped once it has reached its minute.
+    bool begin(int stage, int minutes, bool still);
     /// One page frame: catch up, or one world step and a drawn frame.
     void frame(WebGLRenderSink& sink);
     /// True once the world has reached the asked minute.
@@ -31,6 +33,7 @@ private:
     Verdania::CStageRun m_run;
     eng::RenderVisitor m_visitor;
     long m_targetFrames = 0;
+    bool m_still = false;
 };
 
 } // namespace web
