@@ -64,6 +64,25 @@ QuadCorners quadCorners(const QuadCommand& quad, const AffineTransform& full) {
     }};
 }
 
+float smallestStretch(const QuadCorners& placed, const Size& texels) {
+    if (!(texels.width > 0) || !(texels.height > 0)) {
+        return 0.0f;
+    }
+    // Pixels per texel along the stored rectangle's two edges: the columns of the texel-to-pixel map.
+    const Vec2 origin = placed.storedAt(0, 0);
+    const Vec2 across = (placed.storedAt(1, 0) - origin) / texels.width;
+    const Vec2 down = (placed.storedAt(0, 1) - origin) / texels.height;
+    // Its smaller singular value: the least a unit step in texels can be stretched to on screen.
+    const double ax = across.x;
+    const double ay = across.y;
+    const double dx = down.x;
+    const double dy = down.y;
+    const double sum = ax * ax + ay * ay + dx * dx + dy * dy;
+    const double det = ax * dy - ay * dx;
+    const double least = (sum - std::sqrt(std::max(0.0, sum * sum - 4.0 * det * det))) / 2.0;
+    return static_cast<float>(std::sqrt(std::max(0.0, least)));
+}
+
 Vec2 QuadCorners::storedAt(float s, float t) const {
     for (const QuadCorner& c : corners) {
         if (c.stored.x == s && c.stored.y == t) {

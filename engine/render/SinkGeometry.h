@@ -51,6 +51,11 @@ struct QuadCorners {
     Vec2 storedAt(float s, float t) const;
 };
 QuadCorners quadCorners(const QuadCommand& quad, const AffineTransform& full);
+/// The fewest pixels a step of one texel covers, in any direction, when the stored rectangle of
+/// `texels` (its size in texels) is drawn at `placed`: below 1 the picture is shown shrunk somewhere
+/// and smaller copies of it sample it better; at 1 or above every texel covers a pixel or more. Zero
+/// for a collapsed quad or an empty rectangle.
+float smallestStretch(const QuadCorners& placed, const Size& texels);
 
 /// A clip's shape in pixels through `toPixels` (the surface's) and the clip's own transform: a
 /// rectangle's four corners, or a circle as `segments` points, in order around it.

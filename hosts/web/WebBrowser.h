@@ -7,9 +7,10 @@ extern "C" {
 /// Starts fetching the picture at a full path of the page's files (served under the same relative
 /// name) into the WebGL texture `texture`, which must exist.
 void browserLoadPicture(unsigned texture, const char* path);
-/// 0 while the picture is on its way, 1 when it is in the texture (its size written out), 2 when it
-/// could not be fetched or decoded.
-int browserPictureState(unsigned texture, int* width, int* height);
+/// 0 while the picture is on its way, 1 when it is in the texture (its size written out, and whether
+/// its smaller copies were made: the texture itself still samples only the full-size picture), 2 when
+/// it could not be fetched or decoded.
+int browserPictureState(unsigned texture, int* width, int* height, int* mipmapped);
 
 /// Remembers an effect or music file to fetch and decode once sound may start.
 void browserAudioPreload(const char* path);

@@ -34,7 +34,20 @@ void main() {
     v_color = a_color;
 })";
 
-const char* kFragmentShader = R"(
+// Every sprite, shape and text is drawn with this one.
+const char* kDrawingShader = R"(
+precision mediump float;
+uniform sampler2D u_texture;
+varying vec2 v_uv;
+varying vec4 v_color;
+void main() {
+    gl_FragColor = texture2D(u_texture, v_uv) * v_color;
+})";
+
+// Node-shaped clips mark only the pixels their picture covers past a threshold. Kept apart from the
+// drawing shader: a shader that may discard pixels costs a software renderer a tenth more for every
+// pixel it fills, even when it never does.
+const char* kMarkingShader = R"(
 precision mediump float;
 uniform sampler2D u_texture;
 uniform float u_alphaTest;
@@ -46,7 +59,7 @@ void main() {
     gl_FragColor = c;
 })";
 
-GLuint compile(GLenum kind, const char* source) {
+GLuint compileShader(GLenum kind, const char* source) {
     GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
@@ -85,36 +98,47 @@ WebGLRenderSink::~WebGLRenderSink() {
     glDeleteTextures(1, &m_white);
     glDeleteBuffers(1, &m_vertexBuffer);
     glDeleteBuffers(1, &m_indexBuffer);
-    glDeleteProgram(m_program);
+    glDeleteProgram(m_drawing.id);
+    glDeleteProgram(m_marking.id);
 }
 
-bool WebGLRenderSink::init() {
-    GLuint vs = compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fs = compile(GL_FRAGMENT_SHADER, kFragmentShader);
+bool WebGLRenderSink::compile(Program& program, const char* fragmentShader) {
+    GLuint vs = compileShader(GL_VERTEX_SHADER, kVertexShader);
+    GLuint fs = compileShader(GL_FRAGMENT_SHADER, fragmentShader);
     if (vs == 0 || fs == 0) {
+        glDeleteShader(vs);
+        glDeleteShader(fs);
         return false;
     }
-    m_program = glCreateProgram();
-    glAttachShader(m_program, vs);
-    glAttachShader(m_program, fs);
-    glBindAttribLocation(m_program, 0, "a_position");
-    glBindAttribLocation(m_program, 1, "a_uv");
-    glBindAttribLocation(m_program, 2, "a_color");
-    glLinkProgram(m_program);
+    program.id = glCreateProgram();
+    glAttachShader(program.id, vs);
+    glAttachShader(program.id, fs);
+    glBindAttribLocation(program.id, 0, "a_position");
+    glBindAttribLocation(program.id, 1, "a_uv");
+    glBindAttribLocation(program.id, 2, "a_color");
+    glLinkProgram(program.id);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;
-    glGetProgramiv(m_program, GL_LINK_STATUS, &ok);
+    glGetProgramiv(program.id, GL_LINK_STATUS, &ok);
     if (ok == 0) {
         eng::log("WebGLRenderSink: shader program not linked");
         return false;
     }
-    glUseProgram(m_program);
-    m_scaleUniform = glGetUniformLocation(m_program, "u_scale");
-    m_offsetUniform = glGetUniformLocation(m_program, "u_offset");
-    m_alphaTestUniform = glGetUniformLocation(m_program, "u_alphaTest");
-    glUniform1i(glGetUniformLocation(m_program, "u_texture"), 0);
-    glUniform1f(m_alphaTestUniform, -1.0f);
+    glUseProgram(program.id);
+    program.scale = glGetUniformLocation(program.id, "u_scale");
+    program.offset = glGetUniformLocation(program.id, "u_offset");
+    program.alphaTest = glGetUniformLocation(program.id, "u_alphaTest");
+    glUniform1i(glGetUniformLocation(program.id, "u_texture"), 0);
+    return true;
+}
+
+bool WebGLRenderSink::init() {
+    if (!compile(m_drawing, kDrawingShader) || !compile(m_marking, kMarkingShader)) {
+        return false;
+    }
+    m_active = nullptr;
+    useProgram(m_drawing);
 
     glGenBuffers(1, &m_vertexBuffer);
     glGenBuffers(1, &m_indexBuffer);
@@ -162,9 +186,7 @@ void WebGLRenderSink::bindSurface() {
     // Pixels have y down on every surface. The canvas shows row 0 at the top; a target is drawn upside
     // down so that its row 0 is its texture's first row, which a quad samples at the top like a picture.
     const bool canvas = s.framebuffer == 0;
-    glUniform2f(m_scaleUniform, 2.0f / static_cast<float>(s.width),
-                (canvas ? -2.0f : 2.0f) / static_cast<float>(s.height));
-    glUniform2f(m_offsetUniform, -1.0f, canvas ? 1.0f : -1.0f);
+    placeProgram();
     if (s.scissor) {
         glEnable(GL_SCISSOR_TEST);
         const int y = canvas ? s.height - (s.scissor->y + s.scissor->h) : s.scissor->y;
@@ -180,6 +202,26 @@ void WebGLRenderSink::bindSurface() {
     } else {
         glDisable(GL_STENCIL_TEST);
     }
+}
+
+void WebGLRenderSink::placeProgram() {
+    if (m_active == nullptr || m_surfaces.empty()) {
+        return;
+    }
+    const Surface& s = current();
+    const bool canvas = s.framebuffer == 0;
+    glUniform2f(m_active->scale, 2.0f / static_cast<float>(s.width),
+                (canvas ? -2.0f : 2.0f) / static_cast<float>(s.height));
+    glUniform2f(m_active->offset, -1.0f, canvas ? 1.0f : -1.0f);
+}
+
+void WebGLRenderSink::useProgram(Program& program) {
+    if (m_active == &program) {
+        return;
+    }
+    m_active = &program;
+    glUseProgram(program.id);
+    placeProgram();
 }
 
 void WebGLRenderSink::pushSurface(const Surface& surface) {
@@ -211,6 +253,15 @@ void WebGLRenderSink::flush() {
         return;
     }
     glBindTexture(GL_TEXTURE_2D, m_batchTexture);
+    // Smaller copies only where a sprite is drawn shrunk: blending two of them for every pixel costs a
+    // software renderer about 70 % more per pixel, and a sprite drawn at or above its size reads only
+    // the full-size picture anyway.
+    if (m_batchPicture != nullptr && m_batchPicture->mipmapped != 0 &&
+        m_batchPicture->sampledSmaller != m_batchShrunk) {
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        m_batchShrunk ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        m_batchPicture->sampledSmaller = m_batchShrunk;
+    }
     if (m_batchBlend == eng::BlendFunc::Additive) {
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
     } else {
@@ -232,12 +283,15 @@ void WebGLRenderSink::flush() {
     m_indices.clear();
 }
 
-void WebGLRenderSink::use(GLuint texture, eng::BlendFunc blend) {
-    if (!m_indices.empty() && (texture != m_batchTexture || blend != m_batchBlend)) {
+void WebGLRenderSink::use(GLuint texture, eng::BlendFunc blend, Picture* picture, bool shrunk) {
+    if (!m_indices.empty() && (texture != m_batchTexture || blend != m_batchBlend ||
+                               (picture != nullptr && shrunk != m_batchShrunk))) {
         flush();
     }
     m_batchTexture = texture;
     m_batchBlend = blend;
+    m_batchPicture = picture;
+    m_batchShrunk = shrunk;
 }
 
 void WebGLRenderSink::addQuad(const Vertex corners[4]) {
@@ -295,8 +349,6 @@ void WebGLRenderSink::beginFrame(const eng::FrameInfo& frame) {
     m_vertices.clear();
     m_indices.clear();
     m_stencilMarking = false;
-    glUseProgram(m_program);
-    glUniform1f(m_alphaTestUniform, -1.0f);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
     Surface screen;
@@ -305,6 +357,8 @@ void WebGLRenderSink::beginFrame(const eng::FrameInfo& frame) {
     screen.toPixels = eng::framePixels(frame, m_placement);
     m_surfaces.clear();
     m_surfaces.push_back(screen);
+    m_active = nullptr;
+    useProgram(m_drawing);
     bindSurface();
     glDisable(GL_SCISSOR_TEST);
     glStencilMask(0xFF);
@@ -328,13 +382,13 @@ void WebGLRenderSink::endFrame() {
 // ---- pictures ----
 
 void WebGLRenderSink::refresh(const std::string& path, Picture& pic) {
-    pic.state = browserPictureState(pic.texture, &pic.width, &pic.height);
+    pic.state = browserPictureState(pic.texture, &pic.width, &pic.height, &pic.mipmapped);
     if (pic.state == 2) {
         eng::log("WebGLRenderSink: picture %s cannot be shown (not fetched or not an image)", path.c_str());
     }
 }
 
-const WebGLRenderSink::Picture* WebGLRenderSink::picture(const std::string& path) {
+WebGLRenderSink::Picture* WebGLRenderSink::picture(const std::string& path) {
     auto it = m_pictures.find(path);
     if (it == m_pictures.end()) {
         Picture pic;
@@ -344,7 +398,6 @@ const WebGLRenderSink::Picture* WebGLRenderSink::picture(const std::string& path
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        m_batchTexture = 0;
         browserLoadPicture(pic.texture, path.c_str());
         it = m_pictures.emplace(path, pic).first;
     }
@@ -360,10 +413,11 @@ void WebGLRenderSink::drawQuad(const eng::QuadCommand& quad) {
         return;
     }
     GLuint texture = 0;
+    Picture* pic = nullptr;
     float pw = 0;
     float ph = 0;
     if (!quad.texturePath.empty()) {
-        const Picture* pic = picture(quad.texturePath);
+        pic = picture(quad.texturePath);
         if (pic == nullptr) {
             return;
         }
@@ -397,7 +451,11 @@ void WebGLRenderSink::drawQuad(const eng::QuadCommand& quad) {
                             quad.color.b,
                             quad.opacity};
     }
-    use(texture, quad.blend);
+    // Within a thousandth of its size a sprite reads the full-size picture whichever way it samples.
+    constexpr float kShrunkBelow = 0.999f;
+    const bool shrunk =
+        pic != nullptr && pic->mipmapped != 0 && eng::smallestStretch(placed, src.size) < kShrunkBelow;
+    use(texture, quad.blend, pic, shrunk);
     addQuad(corners);
 }
 
@@ -532,10 +590,11 @@ void WebGLRenderSink::stencilMarking(bool on, float alphaTest) {
         glStencilFunc(GL_EQUAL, static_cast<GLint>(kMark | static_cast<GLuint>(s.stencilLevel)), kLevels);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-        glUniform1f(m_alphaTestUniform, alphaTest);
+        useProgram(m_marking);
+        glUniform1f(m_marking.alphaTest, alphaTest);
     } else {
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glUniform1f(m_alphaTestUniform, -1.0f);
+        useProgram(m_drawing);
         bindSurface();
     }
 }
@@ -546,7 +605,7 @@ void WebGLRenderSink::resolveStencil(bool inverted) {
     Surface& s = current();
     const auto level = static_cast<GLuint>(s.stencilLevel);
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-    glUniform1f(m_alphaTestUniform, -1.0f);
+    useProgram(m_drawing);
     glDisable(GL_SCISSOR_TEST);
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, static_cast<GLint>(inverted ? level : (kMark | level)), 0xFF);
@@ -681,7 +740,6 @@ void WebGLRenderSink::beginTarget(const eng::TargetBeginCommand& command) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        m_batchTexture = 0;
         glBindRenderbuffer(GL_RENDERBUFFER, target.depthStencil);
         glRenderbufferStorage(GL_RENDERBUFFER, kDepthStencil, w, h);
         glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);

@@ -80,6 +80,12 @@ private:
         std::optional<eng::PixelBox> scissor; // pixels, y down
         int stencilLevel = 0;                 // stencil clips open on this surface
     };
+    struct Program {
+        GLuint id = 0;
+        GLint scale = -1;
+        GLint offset = -1;
+        GLint alphaTest = -1; // the marking program's only
+    };
     enum class ClipMode { Scissor, Stencil, None };
     struct Clip {
         ClipMode mode = ClipMode::None;
@@ -93,7 +99,9 @@ private:
         GLuint texture = 0;
         int width = 0;
         int height = 0;
-        int state = 0; // 0 loading, 1 ready, 2 failed
+        int state = 0;               // 0 loading, 1 ready, 2 failed
+        int mipmapped = 0;           // its smaller copies are made
+        bool sampledSmaller = false; // the texture reads from them now
     };
     struct Target {
         GLuint texture = 0;
@@ -110,6 +118,10 @@ private:
     };
 
     Surface& current() { return m_surfaces.back(); }
+    bool compile(Program& program, const char* fragmentShader);
+    void useProgram(Program& program);
+    /// The active program's placement: the current surface's pixels to clip space.
+    void placeProgram();
     void bindSurface();
     void pushSurface(const Surface& surface);
     void popSurface() override;
@@ -117,26 +129,25 @@ private:
     size_t openClips() const override { return m_clips.size(); }
     bool drawable() const;
     void flush();
-    void use(GLuint texture, eng::BlendFunc blend);
+    void use(GLuint texture, eng::BlendFunc blend, Picture* picture = nullptr, bool shrunk = false);
     void addQuad(const Vertex corners[4]);
     void addTriangles(const std::vector<eng::Vec2>& points, const std::vector<int>& indices,
                       const eng::Color4B& color, eng::BlendFunc blend);
     void fillSurface();
     void stencilMarking(bool on, float alphaTest);
     void resolveStencil(bool inverted);
-    const Picture* picture(const std::string& path);
+    Picture* picture(const std::string& path);
     void refresh(const std::string& path, Picture& pic);
     const TextPicture* textPicture(const std::string& fontFile, int pixelSize, const std::string& line);
 
     std::shared_ptr<WebFonts> m_fonts;
     WebFontMetrics m_metrics;
-    GLuint m_program = 0;
+    Program m_drawing;
+    Program m_marking;
+    Program* m_active = nullptr;
     GLuint m_vertexBuffer = 0;
     GLuint m_indexBuffer = 0;
     GLuint m_white = 0;
-    GLint m_scaleUniform = -1;
-    GLint m_offsetUniform = -1;
-    GLint m_alphaTestUniform = -1;
     int m_outputWidth = 1;
     int m_outputHeight = 1;
     float m_clear[3] = {0, 0, 0};
@@ -152,6 +163,8 @@ private:
     std::vector<uint16_t> m_indices;
     GLuint m_batchTexture = 0;
     eng::BlendFunc m_batchBlend = eng::BlendFunc::Normal;
+    Picture* m_batchPicture = nullptr; // the batch's sheet, when it is one
+    bool m_batchShrunk = false;        // the batch's sprites are drawn smaller than stored
     bool m_stencilMarking = false;
     int m_drawCalls = 0;
     int m_lastDrawCalls = 0;

@@ -4,7 +4,7 @@ mergeInto(LibraryManager.library, {
     browserLoadPicture__deps: ['$VerdaniaPictures'],
     browserLoadPicture: function(texture, path) {
         var url = UTF8ToString(path).replace(/^\/+/, '');
-        VerdaniaPictures.states[texture] = {state: 0, width: 0, height: 0};
+        VerdaniaPictures.states[texture] = {state: 0, width: 0, height: 0, mipmapped: 0};
         // The page's sound preloads wait while pictures are on their way (verdania.js).
         Module.verdaniaPictures = Module.verdaniaPictures || {pending: 0, lastChange: 0};
         var traffic = Module.verdaniaPictures;
@@ -27,29 +27,30 @@ mergeInto(LibraryManager.library, {
                 GLctx.bindTexture(GLctx.TEXTURE_2D, GL.textures[texture]);
                 GLctx.texImage2D(GLctx.TEXTURE_2D, 0, GLctx.RGBA, GLctx.RGBA, GLctx.UNSIGNED_BYTE, bitmap);
                 // Sheets shown smaller than they are drawn read from smaller copies: sharper, and far
-                // quicker for a software renderer. WebGL 1 makes them for power-of-two sizes only.
+                // quicker for a software renderer. WebGL 1 makes them for power-of-two sizes only. The
+                // renderer turns them on for the sprites drawn shrunk (WebGLRenderSink).
                 var powerOfTwo = function(n) { return n > 0 && (n & (n - 1)) === 0; };
                 var webgl2 = typeof WebGL2RenderingContext !== 'undefined' && GLctx instanceof WebGL2RenderingContext;
-                if (webgl2 || (powerOfTwo(bitmap.width) && powerOfTwo(bitmap.height))) {
-                    GLctx.generateMipmap(GLctx.TEXTURE_2D);
-                    GLctx.texParameteri(GLctx.TEXTURE_2D, GLctx.TEXTURE_MIN_FILTER, GLctx.LINEAR_MIPMAP_LINEAR);
-                }
-                VerdaniaPictures.states[texture] = {state: 1, width: bitmap.width, height: bitmap.height};
+                var mipmapped = webgl2 || (powerOfTwo(bitmap.width) && powerOfTwo(bitmap.height));
+                if (mipmapped) GLctx.generateMipmap(GLctx.TEXTURE_2D);
+                VerdaniaPictures.states[texture] = {state: 1, width: bitmap.width, height: bitmap.height,
+                                                    mipmapped: mipmapped ? 1 : 0};
                 bitmap.close();
             })
             .catch(function(error) {
                 console.warn('picture not shown: ' + error);
-                VerdaniaPictures.states[texture] = {state: 2, width: 0, height: 0};
+                VerdaniaPictures.states[texture] = {state: 2, width: 0, height: 0, mipmapped: 0};
             })
             .then(settle);
     },
     browserPictureState__deps: ['$VerdaniaPictures'],
-    browserPictureState: function(texture, width, height) {
+    browserPictureState: function(texture, width, height, mipmapped) {
         var entry = VerdaniaPictures.states[texture];
         if (!entry) return 2;
         if (entry.state === 1) {
             HEAP32[width >> 2] = entry.width;
             HEAP32[height >> 2] = entry.height;
+            HEAP32[mipmapped >> 2] = entry.mipmapped;
         }
         return entry.state;
     },

@@ -48,6 +48,39 @@ TEST(SinkGeometry, QuadCornersShowTheStoredPointsOfRotatedAndMirroredFrames) {
     }
 }
 
+TEST(SinkGeometry, SmallestStretchIsWhereThePictureIsShrunkMost) {
+    // Columns: the quad's transform to pixels, whether the frame lies rotated in its sheet, the least
+    // pixels one texel step covers. The stored rectangle is 40 x 20 texels drawn into 40 x 20 points.
+    struct Case {
+        const char* name;
+        eng::AffineTransform full;
+        bool rotated;
+        float stretch;
+    } const cases[] = {
+        {"as stored", eng::AffineTransform::translation(3, 4), false, 1.0f},
+        {"doubled", eng::AffineTransform::scale(2, 2), false, 2.0f},
+        {"squeezed down only", eng::AffineTransform::scale(2, 0.5f), false, 0.5f},
+        {"mirrored", eng::AffineTransform::scale(-1, 1), false, 1.0f},
+        {"turned", eng::AffineTransform::rotationClockwise(30), false, 1.0f},
+        // Slanted: its edges keep their lengths or grow, yet steps across the slant shrink.
+        {"slanted", eng::AffineTransform{1, 0, 1.5f, 1, 0, 0}, false, 0.5f},
+        // A rotated frame shows 40 x 20 stored texels in a 20 x 40 destination.
+        {"rotated frame", eng::AffineTransform{}, true, 1.0f},
+        {"collapsed", eng::AffineTransform::scale(1, 0), false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::QuadCommand quad;
+        quad.destRect = c.rotated ? eng::Rect(0, 0, 20, 40) : eng::Rect(0, 0, 40, 20);
+        quad.rotated = c.rotated;
+        EXPECT_NEAR(eng::smallestStretch(eng::quadCorners(quad, c.full), eng::Size(40, 20)), c.stretch,
+                    1e-4f);
+    }
+    EXPECT_EQ(
+        eng::smallestStretch(eng::quadCorners(eng::QuadCommand{}, eng::AffineTransform{}), eng::Size(0, 8)),
+        0.0f);
+}
+
 TEST(SinkGeometry, ScissorBoxesRoundToPixelLinesAndNarrowToTheirOverlap) {
     EXPECT_EQ(eng::roundedBox(eng::Rect(0.4f, 0.6f, 10.2f, 3.3f)), (eng::PixelBox{0, 1, 11, 3}));
     EXPECT_TRUE(eng::roundedBox(eng::Rect(5, 5, -3, 2)).empty());
