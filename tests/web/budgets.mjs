@@ -1,7 +1,8 @@
 // Measures the browser game's budgets in headless Chromium (software WebGL) against build/web:
 // page load to the first title frame, what is downloaded before the title (gzip-compressed as a web
 // server would send it), and the frame time of stage 39's world at minute 5.
-// Usage: [DPR=2] [VERDANIA_IMAGES=hd|sd] node tests/web/budgets.mjs   (after bash scripts/web.sh --build)
+// Usage: [DPR=2] [VERDANIA_IMAGES=hd|sd] [STILL=1] node tests/web/budgets.mjs   (after bash scripts/web.sh --build)
+// STILL=1 holds stage 39's world at its minute, so the screenshots of two builds compare byte for byte.
 import {spawn} from 'node:child_process';
 import {readFileSync} from 'node:fs';
 import path from 'node:path';
@@ -90,7 +91,8 @@ const state = (page) => page.evaluate(() => (window.verdaniaTest.ready() ? windo
 // 2. Frames: stage 39's world at minute 5, stepped and drawn once per page frame.
 {
     const page = await newPage();
-    await page.goto(`${address}?world=39&minutes=5${images ? `&${images}` : ''}`, {waitUntil: 'load'});
+    const still = process.env.STILL === '1' ? '&still=1' : '';
+    await page.goto(`${address}?world=39&minutes=5${still}${images ? `&${images}` : ''}`, {waitUntil: 'load'});
     for (;;) {
         const s = await state(page);
         if (s && s.caughtUp && s.loading === 0) break;
