@@ -25,6 +25,7 @@
 #include "game/units/enemies/CUnitTutenkaku.h"
 #include "game/units/lifecycle/CUnitEffect.h"
 #include "game/units/lifecycle/CUnitEgg.h"
+#include "game/units/lifecycle/CUnitGrowthRules.h"
 #include "game/units/lifecycle/CUnitKare.h"
 #include "game/units/lifecycle/CUnitSeed.h"
 #include "game/units/lifecycle/CUnitShitai.h"
@@ -146,28 +147,6 @@ void CUnitCreate::RegisterLists() {
 
 CUnitBase* CUnitCreate::CreateUnit(int kind, int ashu, float x, float y) {
     switch (kind) {
-    case 30:
-        return new CUnitTen(ashu, x, y);
-    case 31:
-        return new CUnitTamatukuri(ashu, x, y);
-    case 32:
-        return new CUnitThirteen(ashu, x, y);
-    case 33:
-        return new CUnitZusi(ashu, x, y);
-    case 34:
-        return new CUnitGamou(ashu, x, y);
-    case 35:
-        return new CUnitTenRed(ashu, x, y);
-    case 40:
-        return new CUnitHana(ashu, x, y);
-    case 41:
-        return new CUnitNawate(ashu, x, y);
-    case 42:
-        return new CUnitKonohana(ashu, x, y);
-    case 43:
-        return new CUnitNGK(ashu, x, y);
-    case 44:
-        return new CUnitKoboreguchi(ashu, x, y);
     case 100:
         return new CUnitSumi(x, y);
     case 101:
@@ -191,7 +170,8 @@ CUnitBase* CUnitCreate::CreateUnit(int kind, int ashu, float x, float y) {
     case 116:
         return new CUnitMarubiru(x, y);
     default:
-        return nullptr;
+        // The plant and animal families, as seeds and eggs grow into them.
+        return CUnitGrowthRules::NewFamilyMember(kind, ashu, x, y);
     }
 }
 

@@ -8,8 +8,18 @@
 #include "game/services/CUtil.h"
 #include "game/services/Korvel_SoundManager.h"
 #include "game/services/Korvel_SpriteAnimation_State.h"
+#include "game/units/creatures/CUnitGamou.h"
+#include "game/units/creatures/CUnitKoboreguchi.h"
+#include "game/units/creatures/CUnitNawate.h"
+#include "game/units/creatures/CUnitTamatukuri.h"
+#include "game/units/creatures/CUnitTen.h"
+#include "game/units/creatures/CUnitTenRed.h"
+#include "game/units/creatures/CUnitThirteen.h"
+#include "game/units/creatures/CUnitZusi.h"
 #include "game/units/lifecycle/CUnitEffect.h"
-#include "game/world/CUnitCreate.h"
+#include "game/units/plants/CUnitHana.h"
+#include "game/units/plants/CUnitKonohana.h"
+#include "game/units/plants/CUnitNGK.h"
 #include "game/world/CUnitList.h"
 
 namespace Verdania {
@@ -55,9 +65,38 @@ bool CUnitGrowthRules::InGrowingField(const CUnitBase& unit) {
 CUnitBase* CUnitGrowthRules::GrowUp(const CUnitBase& unit) {
     const int chosen = ChooseSpecies(unit.miAshu);
     CSaveData::SetUnLockedAshus(chosen);
-    CUnitBase* grown = GetGLUnitCreate()->CreateUnit(unit.miKindTwo, chosen, unit.mfX, unit.mfY);
+    CUnitBase* grown = NewFamilyMember(unit.miKindTwo, chosen, unit.mfX, unit.mfY);
     JoinKindList(grown);
     return grown;
+}
+
+CUnitBase* CUnitGrowthRules::NewFamilyMember(int kind, int ashu, float x, float y) {
+    switch (kind) {
+    case 30:
+        return new CUnitTen(ashu, x, y);
+    case 31:
+        return new CUnitTamatukuri(ashu, x, y);
+    case 32:
+        return new CUnitThirteen(ashu, x, y);
+    case 33:
+        return new CUnitZusi(ashu, x, y);
+    case 34:
+        return new CUnitGamou(ashu, x, y);
+    case 35:
+        return new CUnitTenRed(ashu, x, y);
+    case 40:
+        return new CUnitHana(ashu, x, y);
+    case 41:
+        return new CUnitNawate(ashu, x, y);
+    case 42:
+        return new CUnitKonohana(ashu, x, y);
+    case 43:
+        return new CUnitNGK(ashu, x, y);
+    case 44:
+        return new CUnitKoboreguchi(ashu, x, y);
+    default:
+        return nullptr;
+    }
 }
 
 int CUnitGrowthRules::ChooseSpecies(int ashu) {

@@ -55,6 +55,10 @@ public:
     /// The end of a wait that bears fruit: draws the species, unlocks it, makes the grown plant or
     /// hatched animal in the unit's place and lists it in the list of its kind. Answers the new unit.
     static CUnitBase* GrowUp(const CUnitBase& unit);
+    /// A new plant or animal of family `kind` (30-35, 40-44) and species row `ashu` at (x, y), not yet in
+    /// any list; nullptr for any other kind. What seeds grow and eggs hatch into, and what the unit
+    /// factory makes for these kinds.
+    static CUnitBase* NewFamilyMember(int kind, int ashu, float x, float y);
 
     /// The species row a seed or egg of row `ashu` grows into: the last variant whose parent is `ashu`,
     /// whose time of day, weekday and forest-power conditions hold and whose chance is drawn; else `ashu`.
