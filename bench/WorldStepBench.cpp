@@ -6,12 +6,12 @@
 #include "engine/platform/FileUtils.h"
 #include "game/app/CStageRun.h"
 #include "game/data/CSaveData.h"
+#include "game/forest/CUnitCreate.h"
 #include "game/services/CUtil.h"
 #include "game/units/lifecycle/CUnitEffect.h"
 #include "game/units/lifecycle/CUnitEgg.h"
 #include "game/units/lifecycle/CUnitSeed.h"
 #include "game/units/lifecycle/CUnitYoubun.h"
-#include "game/world/CUnitCreate.h"
 #include "game/world/CUnitList.h"
 
 #include <benchmark/benchmark.h>

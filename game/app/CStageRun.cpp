@@ -7,13 +7,13 @@
 #include "game/app/VerdaniaApp.h"
 #include "game/data/CLoadStage.h"
 #include "game/data/CSaveData.h"
+#include "game/forest/CUnitCreate.h"
+#include "game/forest/CUnitRender.h"
 #include "game/services/CUtil.h"
 #include "game/services/Korvel_SoundManager.h"
 #include "game/world/CGodZap.h"
 #include "game/world/CUnitBase.h"
-#include "game/world/CUnitCreate.h"
 #include "game/world/CUnitList.h"
-#include "game/world/CUnitRender.h"
 
 #include <bit>
 

@@ -11,6 +11,7 @@
 #include "game/data/CSaveData.h"
 #include "game/data/CharPara.h"
 #include "game/data/UIStringTable.h"
+#include "game/forest/CUnitCreate.h"
 #include "game/menus/CBookScene.h"
 #include "game/menus/CChallengeScene.h"
 #include "game/menus/CSplashScene.h"
@@ -19,7 +20,6 @@
 #include "game/play/CMissionScene.h"
 #include "game/services/CUtil.h"
 #include "game/services/Korvel_SoundManager.h"
-#include "game/world/CUnitCreate.h"
 
 namespace Verdania {
 

@@ -11,15 +11,15 @@
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/Sprite.h"
 #include "game/data/CLoadStage.h"
+#include "game/forest/CUnitCreate.h"
+#include "game/forest/CUnitRender.h"
 #include "game/services/CScrollView.h"
 #include "game/services/CUtil.h"
 #include "game/services/Korvel_SoundManager.h"
 #include "game/world/CGodZap.h"
 #include "game/world/CSelectReticule.h"
 #include "game/world/CUnitBase.h"
-#include "game/world/CUnitCreate.h"
 #include "game/world/CUnitList.h"
-#include "game/world/CUnitRender.h"
 
 #include <algorithm>
 #include <cmath>

@@ -7,11 +7,11 @@
 #include "engine/ui/Label.h"
 #include "game/app/VerdaniaApp.h"
 #include "game/data/CLoadStage.h"
+#include "game/forest/CUnitRender.h"
 #include "game/services/CUtil.h"
 #include "game/services/Korvel_SoundManager.h"
 #include "game/world/CUnitBase.h"
 #include "game/world/CUnitList.h"
-#include "game/world/CUnitRender.h"
 #include "hosts/desktop/PlaceholderStyle.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/director/Director.h"
-#include "game/world/CUnitRender.h"
+#include "game/forest/CUnitRender.h"
 #include "hosts/web/WebGLRenderSink.h"
 
 namespace web {

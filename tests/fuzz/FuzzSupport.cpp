@@ -8,9 +8,9 @@
 #include "game/app/CStageRun.h"
 #include "game/data/CSaveData.h"
 #include "game/data/CharPara.h"
+#include "game/forest/CUnitCreate.h"
 #include "game/services/CUtil.h"
 #include "game/units/lifecycle/CUnitGrowthRules.h"
-#include "game/world/CUnitCreate.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -5,9 +5,9 @@
 #include "engine/platform/FileUtils.h"
 #include "game/data/CLoadStage.h"
 #include "game/data/CharPara.h"
+#include "game/forest/CUnitCreate.h"
 #include "game/services/Korvel_SoundManager.h"
 #include "game/world/CGodZap.h"
-#include "game/world/CUnitCreate.h"
 #include "game/world/CUnitList.h"
 
 #include <fstream>

@@ -18,8 +18,8 @@
 #pragma once
 
 #include "engine/audio/RecordingAudioEngine.h"
+#include "game/forest/CUnitRender.h"
 #include "game/services/CUtil.h"
-#include "game/world/CUnitRender.h"
 
 #include <gtest/gtest.h>
 

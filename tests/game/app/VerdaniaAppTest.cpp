@@ -1,13 +1,14 @@
 // The root scene's screen flow, driven through the launch callback and the director one frame at a
 // time: the splash, the title, the stage select and the book run as a player sees them (taps through the
 // dispatcher); the mission is driven through its own answers.
-#include "game/app/VerdaniaApp.h"
 #include "game/app/AppDelegate.h"
 #include "game/app/CSaveNotice.h"
 #include "game/app/Margin.h"
+#include "game/app/VerdaniaApp.h"
 #include "game/data/CSaveData.h"
 #include "game/data/CharPara.h"
 #include "game/data/UIStringTable.h"
+#include "game/forest/CUnitCreate.h"
 #include "game/menus/CBookScene.h"
 #include "game/menus/CChallengeScene.h"
 #include "game/menus/CSplashScene.h"
@@ -17,7 +18,6 @@
 #include "game/play/CMissionScene.h"
 #include "game/services/CUtil.h"
 #include "game/services/Korvel_SoundManager.h"
-#include "game/world/CUnitCreate.h"
 #include "game/world/CUnitList.h"
 
 #include "engine/audio/RecordingAudioEngine.h"

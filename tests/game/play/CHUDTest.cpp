@@ -1,15 +1,15 @@
 // The heads-up display played on the mission screen with touches: the clock and the forest power on
 // the bar, the mission, give-up, chart and book dialogs pausing and resuming the stage, the warning
 // banner and the clear and failure banners.
-#include "game/play/CHUD.h"
 #include "MissionFixture.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/textures/Texture2D.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemSprite.h"
+#include "game/forest/CUnitCreate.h"
+#include "game/play/CHUD.h"
 #include "game/play/CHUDTutorial.h"
-#include "game/world/CUnitCreate.h"
 #include "game/world/CUnitList.h"
 
 #include <gtest/gtest.h>

@@ -1,12 +1,12 @@
 // The tutorial of the first stages played on the mission screen: the first advice after the mission
 // dialog, the instruction bar, blinking markers and a balloon on the eggs and Dots (stage 1) and the
 // seeds (stage 2), the pinch request and its praise (stage 3), and nothing of it from stage 4 on.
-#include "game/play/CHUDTutorial.h"
 #include "MissionFixture.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/Label.h"
+#include "game/forest/CUnitCreate.h"
 #include "game/play/CHUD.h"
-#include "game/world/CUnitCreate.h"
+#include "game/play/CHUDTutorial.h"
 #include "game/world/CUnitList.h"
 
 #include <gtest/gtest.h>

@@ -10,6 +10,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/textures/SpriteFrameCache.h"
 #include "game/data/CSaveData.h"
+#include "game/forest/CUnitCreate.h"
 #include "game/play/CArena.h"
 #include "game/play/CHUD.h"
 #include "game/play/CMissionScene.h"
@@ -18,7 +19,6 @@
 #include "game/world/CGodZap.h"
 #include "game/world/CSelectReticule.h"
 #include "game/world/CUnitBase.h"
-#include "game/world/CUnitCreate.h"
 #include "game/world/CUnitList.h"
 
 #include <gtest/gtest.h>

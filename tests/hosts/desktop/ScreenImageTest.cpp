@@ -10,6 +10,7 @@
 #include "engine/ui/MenuItemSprite.h"
 #include "game/app/VerdaniaApp.h"
 #include "game/data/CSaveData.h"
+#include "game/forest/CUnitCreate.h"
 #include "game/menus/CChallengeScene.h"
 #include "game/menus/CChallengeScroll.h"
 #include "game/menus/CCreditOverlay.h"
@@ -20,7 +21,6 @@
 #include "game/play/CMissionScene.h"
 #include "game/services/CUtil.h"
 #include "game/world/CUnitBase.h"
-#include "game/world/CUnitCreate.h"
 #include "game/world/CUnitList.h"
 
 #include <algorithm>

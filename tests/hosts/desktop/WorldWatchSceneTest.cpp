@@ -11,9 +11,9 @@
 #include "engine/textures/TextureCache.h"
 #include "game/app/AppDelegate.h"
 #include "game/data/CLoadStage.h"
+#include "game/forest/CUnitRender.h"
 #include "game/services/CUtil.h"
 #include "game/world/CUnitBase.h"
-#include "game/world/CUnitRender.h"
 #include "tests/engine/support/TempFolder.h"
 
 #include <gtest/gtest.h>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "../../WorldFixture.h"
+#include "game/forest/CUnitCreate.h"
 #include "game/units/enemies/CUnitTeki.h"
-#include "game/world/CUnitCreate.h"
 #include "game/world/CUnitList.h"
 
 #include <string>

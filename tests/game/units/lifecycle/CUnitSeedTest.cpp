@@ -5,8 +5,8 @@
 #include "../ParameterRowOverride.h"
 #include "game/data/CSaveData.h"
 #include "game/data/CharPara.h"
+#include "game/forest/CUnitCreate.h"
 #include "game/units/lifecycle/CUnitGrowthRules.h"
-#include "game/world/CUnitCreate.h"
 #include "game/world/CUnitList.h"
 
 #include <gtest/gtest.h>

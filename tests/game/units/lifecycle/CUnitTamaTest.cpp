@@ -4,7 +4,7 @@
 #include "../../WorldFixture.h"
 #include "../enemies/MachineFixture.h"
 #include "engine/textures/SpriteFrame.h"
-#include "game/world/CUnitCreate.h"
+#include "game/forest/CUnitCreate.h"
 #include "game/world/CUnitList.h"
 
 #include <gtest/gtest.h>

@@ -3,12 +3,12 @@
 
 #include "../../WorldFixture.h"
 #include "game/data/CharPara.h"
+#include "game/forest/CUnitCreate.h"
 #include "game/services/Korvel_SpriteAnimation_State.h"
 #include "game/units/lifecycle/CUnitEgg.h"
 #include "game/units/lifecycle/CUnitKare.h"
 #include "game/units/lifecycle/CUnitSeed.h"
 #include "game/units/lifecycle/CUnitShitai.h"
-#include "game/world/CUnitCreate.h"
 #include "game/world/CUnitList.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The unit factory: the kind table, the 23 lists with their map keys, and the load order of the
 // class-wide tables.
-#include "game/world/CUnitCreate.h"
+#include "game/forest/CUnitCreate.h"
 
 #include "engine/base/Log.h"
 #include "game/services/CUtil.h"

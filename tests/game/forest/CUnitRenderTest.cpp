@@ -1,11 +1,11 @@
 // The world update: removal of finished units, merges of units made during the step, the enemy
 // schedule, the starting units and the kind registry.
-#include "game/world/CUnitRender.h"
+#include "game/forest/CUnitRender.h"
 
 #include "../WorldFixture.h"
+#include "game/forest/CUnitCreate.h"
 #include "game/units/lifecycle/CUnitEgg.h"
 #include "game/units/lifecycle/CUnitSeed.h"
-#include "game/world/CUnitCreate.h"
 #include "game/world/CUnitList.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,10 @@
 // The per-frame world update and its bookkeeping: the fixed list order, removal, merges, the schedule
 // and the god zaps.
-#include "game/world/CUnitRender.h"
+#include "game/forest/CUnitRender.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"
+#include "game/forest/CUnitCreate.h"
 #include "game/services/CUtil.h"
 #include "game/services/Korvel_SoundManager.h"
 #include "game/services/Korvel_SpriteAnimation_State.h"
@@ -22,7 +23,6 @@
 #include "game/units/plants/CUnitKonohana.h"
 #include "game/units/plants/CUnitNGK.h"
 #include "game/world/CGodZap.h"
-#include "game/world/CUnitCreate.h"
 #include "game/world/CUnitList.h"
 
 #include <algorithm>
