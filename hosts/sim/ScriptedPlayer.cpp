@@ -58,6 +58,14 @@ bool matches(const UnitPattern& p, const SeenUnit& u) {
     return true;
 }
 
+// Whether `now` can be the picture `before` one frame later: no unit changes family or grows up
+// under a finger without leaving its list, and none moves this far in a frame.
+bool SamePicture(const SeenUnit& before, const SeenUnit& now) {
+    constexpr float kMostMoveAFrame = 32.0f;
+    return before.cls == now.cls && before.young == now.young && before.kind == now.kind &&
+           before.world.distance(now.world) <= kMostMoveAFrame;
+}
+
 int countOf(const UnitPattern& p, const std::vector<SeenUnit>& seen) {
     return static_cast<int>(
         std::count_if(seen.begin(), seen.end(), [&p](const SeenUnit& u) { return matches(p, u); }));
@@ -174,14 +182,27 @@ void Player::BeforeFrame(MissionRun& run) {
     }
     if (mbPressing) {
         ++miPressFrames;
-        // The finger follows the picture it holds, as a person's would.
-        for (const SeenUnit& u : lookAtPlayField(run)) {
-            if (u.identity == mpPressed) {
-                if (u.feet.distance(mPressAt) > 0.5f) {
-                    mPressAt = u.feet;
-                    Finger(run, static_cast<int>(Phase::Moved), mPressAt);
+        // The finger follows the picture it holds, as a person's would; once the picture is gone the finger stays where it is, as a person's would. A unit is
+        // known only by its address, which a unit made later may be given: so the finger lets go of
+        // the picture the first frame it is missing, and never follows the same address into another
+        // family, age or place, or the run would depend on how memory is reused.
+        const std::vector<SeenUnit> seen = lookAtPlayField(run);
+        const SeenUnit* held = nullptr;
+        if (mpPressed != nullptr) {
+            for (const SeenUnit& u : seen) {
+                if (u.identity == mpPressed) {
+                    held = SamePicture(mPressedWas, u) ? &u : nullptr;
+                    break;
                 }
-                break;
+            }
+        }
+        if (held == nullptr) {
+            mpPressed = nullptr;
+        } else {
+            mPressedWas = *held;
+            if (held->feet.distance(mPressAt) > 0.5f) {
+                mPressAt = held->feet;
+                Finger(run, static_cast<int>(Phase::Moved), mPressAt);
             }
         }
         if (miPressFrames >= kPressFrames) {
@@ -257,6 +278,7 @@ bool Player::Act(MissionRun& run) {
         if (rule.press || covered) {
             mbPressing = true;
             mpPressed = best->identity;
+            mPressedWas = *best;
             mPressAt = best->feet;
             miPressFrames = 0;
             Finger(run, static_cast<int>(Phase::Began), mPressAt);
