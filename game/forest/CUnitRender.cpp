@@ -369,11 +369,7 @@ void CUnitRender::CheckAllGodZaps() {
     }
     CUtil* u = getMyUtil();
     const std::vector<CGodZap*> zaps = u->mvZaps;
-    CUnitList* order[] = {u->mpSeedList,     u->mpEggList,    u->mpHanaList,        u->mpKonohanaList,
-                          u->mpNGKList,      u->mpNawateList, u->mpKoboreguchiList, u->mpTenList,
-                          u->mpThirteenList, u->mpGamouList,  u->mpTamatukuriList,  u->mpZusiList,
-                          u->mpTenRedList};
-    for (CUnitList* list : order) {
+    for (CUnitList* list : u->TouchOrderLists()) {
         if (list != nullptr) {
             list->CheckGodZaps(zaps);
         }

@@ -565,11 +565,7 @@ void CArena::ReticleCheck(float x, float y) {
     CUtil* u = getMyUtil();
     mpReticle->mRect = eng::Rect(x - 12.0f, y - 12.0f, 24.0f, 24.0f);
     mpReticle->mpSelected = nullptr;
-    CUnitList* order[] = {u->mpSeedList,     u->mpEggList,    u->mpHanaList,        u->mpKonohanaList,
-                          u->mpNGKList,      u->mpNawateList, u->mpKoboreguchiList, u->mpTenList,
-                          u->mpThirteenList, u->mpGamouList,  u->mpTamatukuriList,  u->mpZusiList,
-                          u->mpTenRedList};
-    for (CUnitList* list : order) {
+    for (CUnitList* list : u->TouchOrderLists()) {
         if (list != nullptr) {
             list->CheckSelected(mpReticle);
         }

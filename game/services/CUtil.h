@@ -4,6 +4,7 @@
 
 #include "engine/base/Types.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <vector>
@@ -75,6 +76,14 @@ public:
     static void SetClockProvider(ClockProvider provider);
     /// Shorthand for a provider that always answers the given hour and weekday.
     static void SetFixedClock(int hour, int wday);
+
+    /// The plant and animal lists in the order a finger tests them, seeds and eggs first, then the
+    /// plants, then the animals: the order of the god zap's strikes and of the magnifier's choice.
+    std::array<CUnitList*, 13> TouchOrderLists() const {
+        return {mpSeedList,       mpEggList,         mpHanaList,  mpKonohanaList, mpNGKList,
+                mpNawateList,     mpKoboreguchiList, mpTenList,   mpThirteenList, mpGamouList,
+                mpTamatukuriList, mpZusiList,        mpTenRedList};
+    }
 
     /// The shared state while it exists, else nullptr: getMyUtil's fast path. Set and cleared only by
     /// InitmUtil and ReleasemUtil.
