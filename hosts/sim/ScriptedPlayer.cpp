@@ -182,24 +182,24 @@ void Player::BeforeFrame(MissionRun& run) {
     }
     if (mbPressing) {
         ++miPressFrames;
-        // The finger follows the picture it holds, as a person's would; once the picture is gone the finger stays where it is, as a person's would. A unit is
-        // known only by its address, which a unit made later may be given: so the finger lets go of
-        // the picture the first frame it is missing, and never follows the same address into another
-        // family, age or place, or the run would depend on how memory is reused.
+        // The finger follows the picture it holds, as a person's would, and stays where it is once the
+        // picture is gone. A unit is known only by its address, which a unit made later may be given:
+        // so the finger lets go the first frame the picture is missing, and never follows the address
+        // into another family, age or place, or the run would depend on how memory is reused.
         const std::vector<SeenUnit> seen = lookAtPlayField(run);
         const SeenUnit* held = nullptr;
-        if (mpPressed != nullptr) {
+        if (mPressed.identity != nullptr) {
             for (const SeenUnit& u : seen) {
-                if (u.identity == mpPressed) {
-                    held = SamePicture(mPressedWas, u) ? &u : nullptr;
+                if (u.identity == mPressed.identity) {
+                    held = SamePicture(mPressed, u) ? &u : nullptr;
                     break;
                 }
             }
         }
         if (held == nullptr) {
-            mpPressed = nullptr;
+            mPressed.identity = nullptr;
         } else {
-            mPressedWas = *held;
+            mPressed = *held;
             if (held->feet.distance(mPressAt) > 0.5f) {
                 mPressAt = held->feet;
                 Finger(run, static_cast<int>(Phase::Moved), mPressAt);
@@ -277,8 +277,7 @@ bool Player::Act(MissionRun& run) {
         ++mvRuleUses[r];
         if (rule.press || covered) {
             mbPressing = true;
-            mpPressed = best->identity;
-            mPressedWas = *best;
+            mPressed = *best;
             mPressAt = best->feet;
             miPressFrames = 0;
             Finger(run, static_cast<int>(Phase::Began), mPressAt);

@@ -61,11 +61,11 @@ private:
     int miActions = 0;
     int miDialogTaps = 0;
     std::vector<int> mvRuleUses;
-    // A long press in progress: the picture followed (its address, and what it was, since a unit that
-    // leaves may free its address for the next one made) and the frames it has lasted.
+    // A long press in progress: the picture followed as it was last seen (its address alone is not
+    // enough, since a unit that leaves may free it for the next one made; no identity once let go)
+    // and the frames it has lasted.
     bool mbPressing = false;
-    const void* mpPressed = nullptr;
-    SeenUnit mPressedWas;
+    SeenUnit mPressed;
     eng::Vec2 mPressAt;
     long miPressFrames = 0;
 };
