@@ -91,7 +91,11 @@ TEST_F(SpeciesBook, ADiscoveredSpeciesShowsItsPictureDescriptionAndConditions) {
     CBookScene* book = Open();
     const eng::MenuItemSprite* button = book->GetSpeciesButton(7);
     ASSERT_TRUE(button->isEnabled());
-    EXPECT_NE(Mark(button)->getTexture()->getPath().find("book2.png"), std::string::npos);
+    const eng::Sprite* picture = Mark(button);
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->getTexture(), nullptr)
+        << "no picture for the species: the generated book2.png is missing (build verdania_assets)";
+    EXPECT_NE(picture->getTexture()->getPath().find("book2.png"), std::string::npos);
     EXPECT_FALSE(book->GetSpeciesButton(8)->isEnabled());
 
     Tap(button);
