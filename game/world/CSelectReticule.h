@@ -1,5 +1,5 @@
 // The touch-selection square of the play field: the rectangle tested against unit positions, the unit
-// picked and that unit's distance from the square's origin corner.
+// picked and that unit's distance from the square's centre (the finger).
 #pragma once
 
 #include "engine/base/Types.h"

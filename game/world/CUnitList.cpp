@@ -119,8 +119,10 @@ void CUnitList::CheckSelected(CSelectReticule* r) {
     if (r == nullptr) {
         return;
     }
-    const float ox = r->mRect.origin.x;
-    const float oy = r->mRect.origin.y;
+    // Nearest to the finger, the square's centre: a long press is the precise strike, so the unit under
+    // the finger must win over one that merely lies nearer the square's corner.
+    const float ox = r->mRect.origin.x + r->mRect.size.width * 0.5f;
+    const float oy = r->mRect.origin.y + r->mRect.size.height * 0.5f;
     for (CUnitBase* member : mvUnits) {
         if (!r->mRect.containsPoint(eng::Vec2(member->mfX, member->mfY))) {
             continue;

@@ -82,26 +82,27 @@ TEST_F(UnitListMembership, CompactionKeepsMembersAndGivesBackSpareRoom) {
 
 class ReticleSelection : public WorldFixture {};
 
-TEST_F(ReticleSelection, PicksTheUnitNearestTheOriginCornerEarlierOnATie) {
+TEST_F(ReticleSelection, PicksTheUnitNearestTheFingerEarlierOnATie) {
     auto* reticle = CSelectReticule::create();
     ASSERT_NE(reticle, nullptr);
     EXPECT_EQ(reticle->mfDistance, -50000.0f);
+    // A press at (112, 112): the square is (100, 100, 24, 24).
     reticle->mRect = eng::Rect(100, 100, 24, 24);
 
     CUnitList list;
-    auto* far = new CUnitBase();
-    far->mfX = 120;
-    far->mfY = 120;
+    auto* nearCorner = new CUnitBase(); // first in the list, and nearest the square's corner
+    nearCorner->mfX = 101;
+    nearCorner->mfY = 101;
     auto* outside = new CUnitBase();
-    outside->mfX = 101;
-    outside->mfY = 130;
+    outside->mfX = 112;
+    outside->mfY = 125;
     auto* nearA = new CUnitBase();
-    nearA->mfX = 103;
-    nearA->mfY = 104;
+    nearA->mfX = 115;
+    nearA->mfY = 116;
     auto* nearB = new CUnitBase();
-    nearB->mfX = 104;
-    nearB->mfY = 103;
-    for (CUnitBase* u : {far, outside, nearA, nearB}) {
+    nearB->mfX = 116;
+    nearB->mfY = 115;
+    for (CUnitBase* u : {nearCorner, outside, nearA, nearB}) {
         list.Add(u);
     }
     list.CheckSelected(reticle);
@@ -110,11 +111,11 @@ TEST_F(ReticleSelection, PicksTheUnitNearestTheOriginCornerEarlierOnATie) {
 
     // A lone candidate is selected without touching the stored distance.
     CUnitList lone;
-    lone.Add(far);
+    lone.Add(nearCorner);
     reticle->mpSelected = nullptr;
     reticle->mfDistance = -50000.0f;
     lone.CheckSelected(reticle);
-    EXPECT_EQ(reticle->mpSelected, far);
+    EXPECT_EQ(reticle->mpSelected, nearCorner);
     EXPECT_EQ(reticle->mfDistance, -50000.0f);
 }
 
