@@ -10,11 +10,6 @@
 
 namespace Verdania {
 
-std::vector<Korvel_Lib::Korvel_SpriteAnimation*> CUnitDainichi::pAnimTables;
-std::vector<int> CUnitDainichi::mirgAnimHacks;
-std::vector<int> CUnitDainichi::mpSharedEatList;
-std::vector<int> CUnitDainichi::mpSharedTekiList;
-
 namespace {
 
 void FrameName(char* out, std::size_t n, int /*region*/, int column, int row) {
@@ -40,7 +35,7 @@ constexpr VictimScan kScan{100, 2, false, -1.0f, 250000.0f};
 
 } // namespace
 
-CUnitDainichi::CUnitDainichi(float x, float y) : CUnitTeki(kRoobix, x, y) {}
+CUnitDainichi::CUnitDainichi(float x, float y) : CUnitTekiFamily(kRoobix, x, y) {}
 
 CUnitDainichi::~CUnitDainichi() = default;
 

@@ -1,13 +1,11 @@
 // Roobix (kind 110): the close-range ground robot that walks up to an animal or plant and strikes it.
 #pragma once
 
-#include "game/units/enemies/CUnitTeki.h"
-
-#include <vector>
+#include "game/units/enemies/CUnitTekiFamily.h"
 
 namespace Verdania {
 
-class CUnitDainichi : public CUnitTeki {
+class CUnitDainichi : public CUnitTekiFamily<CUnitDainichi> {
 public:
     CUnitDainichi(float x, float y);
     ~CUnitDainichi() override;
@@ -21,15 +19,6 @@ public:
     void FoodScan_TekiDainichi(float* out);
     /// Fills the class-wide tables; called once per process by the unit factory.
     static void LoadAnimations();
-
-    /// The class's animations by animation index.
-    static std::vector<Korvel_Lib::Korvel_SpriteAnimation*> pAnimTables;
-    /// Per animation: non-zero when its playback follows the unit's speed.
-    static std::vector<int> mirgAnimHacks;
-    /// Kinds the class eats (or hunts), copied into each unit.
-    static std::vector<int> mpSharedEatList;
-    /// Kinds the class treats as enemies, copied into each unit.
-    static std::vector<int> mpSharedTekiList;
 };
 
 } // namespace Verdania

@@ -12,11 +12,6 @@
 
 namespace Verdania {
 
-std::vector<Korvel_Lib::Korvel_SpriteAnimation*> CUnitGuransyato::pAnimTables;
-std::vector<int> CUnitGuransyato::mirgAnimHacks;
-std::vector<int> CUnitGuransyato::mpSharedEatList;
-std::vector<int> CUnitGuransyato::mpSharedTekiList;
-
 namespace {
 
 void FrameName(char* out, std::size_t n, int /*region*/, int column, int row) {
@@ -43,7 +38,8 @@ constexpr int kAttackLength = 201;
 
 } // namespace
 
-CUnitGuransyato::CUnitGuransyato(float x, float y) : CUnitTekiBoss(kTowerton, x, y, 700.0f, 250.0f, 250.0f) {}
+CUnitGuransyato::CUnitGuransyato(float x, float y)
+    : CUnitTekiFamily(kTowerton, x, y, 700.0f, 250.0f, 250.0f) {}
 
 CUnitGuransyato::~CUnitGuransyato() = default;
 

@@ -13,11 +13,6 @@
 
 namespace Verdania {
 
-std::vector<Korvel_Lib::Korvel_SpriteAnimation*> CUnitMarubiru::pAnimTables;
-std::vector<int> CUnitMarubiru::mirgAnimHacks;
-std::vector<int> CUnitMarubiru::mpSharedEatList;
-std::vector<int> CUnitMarubiru::mpSharedTekiList;
-
 namespace {
 
 // Region 0 is picture set a (the silo at rest and glowing), region 1 set b (the launch flash).
@@ -65,7 +60,7 @@ void RoofSmoke(float x, float y, int count, float scale) {
 
 } // namespace
 
-CUnitMarubiru::CUnitMarubiru(float x, float y) : CUnitTekiBoss(kSilord, x, y, 400.0f, 250.0f, 250.0f) {}
+CUnitMarubiru::CUnitMarubiru(float x, float y) : CUnitTekiFamily(kSilord, x, y, 400.0f, 250.0f, 250.0f) {}
 
 CUnitMarubiru::~CUnitMarubiru() = default;
 

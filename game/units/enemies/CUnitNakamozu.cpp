@@ -11,11 +11,6 @@
 
 namespace Verdania {
 
-std::vector<Korvel_Lib::Korvel_SpriteAnimation*> CUnitNakamozu::pAnimTables;
-std::vector<int> CUnitNakamozu::mirgAnimHacks;
-std::vector<int> CUnitNakamozu::mpSharedEatList;
-std::vector<int> CUnitNakamozu::mpSharedTekiList;
-
 namespace {
 
 void FrameName(char* out, std::size_t n, int /*region*/, int column, int row) {
@@ -42,7 +37,7 @@ constexpr int kShotTicks[] = {40, 45, 50, 55};
 
 } // namespace
 
-CUnitNakamozu::CUnitNakamozu(float x, float y) : CUnitTeki(kEblo, x, y) {}
+CUnitNakamozu::CUnitNakamozu(float x, float y) : CUnitTekiFamily(kEblo, x, y) {}
 
 CUnitNakamozu::~CUnitNakamozu() = default;
 

@@ -1,13 +1,11 @@
 // Eblo (kind 111): the mid-range gunner whose volley of four shots deals 120.
 #pragma once
 
-#include "game/units/enemies/CUnitTeki.h"
-
-#include <vector>
+#include "game/units/enemies/CUnitTekiFamily.h"
 
 namespace Verdania {
 
-class CUnitNakamozu : public CUnitTeki {
+class CUnitNakamozu : public CUnitTekiFamily<CUnitNakamozu> {
 public:
     CUnitNakamozu(float x, float y);
     ~CUnitNakamozu() override;
@@ -21,15 +19,6 @@ public:
     void FoodScan_TekiNakamozu();
     /// Fills the class-wide tables; called once per process by the unit factory.
     static void LoadAnimations();
-
-    /// The class's animations by animation index.
-    static std::vector<Korvel_Lib::Korvel_SpriteAnimation*> pAnimTables;
-    /// Per animation: non-zero when its playback follows the unit's speed.
-    static std::vector<int> mirgAnimHacks;
-    /// Kinds the class eats (or hunts), copied into each unit.
-    static std::vector<int> mpSharedEatList;
-    /// Kinds the class treats as enemies, copied into each unit.
-    static std::vector<int> mpSharedTekiList;
 };
 
 } // namespace Verdania

@@ -10,11 +10,6 @@
 
 namespace Verdania {
 
-std::vector<Korvel_Lib::Korvel_SpriteAnimation*> CUnitSuita::pAnimTables;
-std::vector<int> CUnitSuita::mirgAnimHacks;
-std::vector<int> CUnitSuita::mpSharedEatList;
-std::vector<int> CUnitSuita::mpSharedTekiList;
-
 namespace {
 
 void FrameName(char* out, std::size_t n, int /*region*/, int column, int row) {
@@ -41,7 +36,7 @@ constexpr VictimScan kScan{100, 1, true, -1.0f, 250000.0f};
 
 } // namespace
 
-CUnitSuita::CUnitSuita(float x, float y) : CUnitTeki(kRichmond, x, y) {}
+CUnitSuita::CUnitSuita(float x, float y) : CUnitTekiFamily(kRichmond, x, y) {}
 
 CUnitSuita::~CUnitSuita() = default;
 

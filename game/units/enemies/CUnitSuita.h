@@ -1,13 +1,11 @@
 // Richmond (kind 103): the egg crusher, which seeks out the nearest egg within 500 and smashes it.
 #pragma once
 
-#include "game/units/enemies/CUnitTeki.h"
-
-#include <vector>
+#include "game/units/enemies/CUnitTekiFamily.h"
 
 namespace Verdania {
 
-class CUnitSuita : public CUnitTeki {
+class CUnitSuita : public CUnitTekiFamily<CUnitSuita> {
 public:
     CUnitSuita(float x, float y);
     ~CUnitSuita() override;
@@ -20,15 +18,6 @@ public:
     void FoodScan_TekiSuita();
     /// Fills the class-wide tables; called once per process by the unit factory.
     static void LoadAnimations();
-
-    /// The class's animations by animation index.
-    static std::vector<Korvel_Lib::Korvel_SpriteAnimation*> pAnimTables;
-    /// Per animation: non-zero when its playback follows the unit's speed.
-    static std::vector<int> mirgAnimHacks;
-    /// Kinds the class eats (or hunts), copied into each unit.
-    static std::vector<int> mpSharedEatList;
-    /// Kinds the class treats as enemies, copied into each unit.
-    static std::vector<int> mpSharedTekiList;
 };
 
 } // namespace Verdania

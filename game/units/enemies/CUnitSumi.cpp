@@ -10,10 +10,6 @@
 
 namespace Verdania {
 
-std::vector<Korvel_Lib::Korvel_SpriteAnimation*> CUnitSumi::pAnimTables;
-std::vector<int> CUnitSumi::mirgAnimHacks;
-std::vector<int> CUnitSumi::mpSharedEatList;
-
 namespace {
 
 void FrameName(char* out, std::size_t n, int /*region*/, int column, int row) {
@@ -39,7 +35,7 @@ constexpr VictimScan kScan{100, 1, true, -1.0f, std::numeric_limits<float>::max(
 
 } // namespace
 
-CUnitSumi::CUnitSumi(float x, float y) : CUnitTeki(kPeep, x, y) {
+CUnitSumi::CUnitSumi(float x, float y) : CUnitTekiFamily(kPeep, x, y) {
     CreateShadow(0);
 }
 

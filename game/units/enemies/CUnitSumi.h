@@ -2,13 +2,13 @@
 // can drop it from the sky, and it falls with its shadow under it until it lands.
 #pragma once
 
-#include "game/units/enemies/CUnitTeki.h"
+#include "game/units/enemies/CUnitTekiFamily.h"
 
 #include <vector>
 
 namespace Verdania {
 
-class CUnitSumi : public CUnitTeki {
+class CUnitSumi : public CUnitTekiFamily<CUnitSumi> {
 public:
     CUnitSumi(float x, float y);
     ~CUnitSumi() override;
@@ -30,13 +30,6 @@ public:
 
     /// True once the Peep has stood on the ground (or died in the air).
     bool mbLanded = false;
-
-    /// The class's animations by animation index.
-    static std::vector<Korvel_Lib::Korvel_SpriteAnimation*> pAnimTables;
-    /// Per animation: non-zero when its playback follows the unit's speed.
-    static std::vector<int> mirgAnimHacks;
-    /// Kinds the class eats (or hunts), copied into each unit.
-    static std::vector<int> mpSharedEatList;
 };
 
 } // namespace Verdania

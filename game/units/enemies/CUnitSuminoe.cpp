@@ -9,11 +9,6 @@
 
 namespace Verdania {
 
-std::vector<Korvel_Lib::Korvel_SpriteAnimation*> CUnitSuminoe::pAnimTables;
-std::vector<int> CUnitSuminoe::mirgAnimHacks;
-std::vector<int> CUnitSuminoe::mpSharedEatList;
-std::vector<int> CUnitSuminoe::mpSharedTekiList;
-
 namespace {
 
 void FrameName(char* out, std::size_t n, int /*region*/, int column, int row) {
@@ -40,7 +35,7 @@ constexpr VictimScan kScan{100, 1, false, -1.0f, 250000.0f};
 
 } // namespace
 
-CUnitSuminoe::CUnitSuminoe(float x, float y) : CUnitTeki(kPeepo, x, y) {
+CUnitSuminoe::CUnitSuminoe(float x, float y) : CUnitTekiFamily(kPeepo, x, y) {
     CreateShadow(0);
 }
 

@@ -9,11 +9,6 @@
 
 namespace Verdania {
 
-std::vector<Korvel_Lib::Korvel_SpriteAnimation*> CUnitSumiyoshi::pAnimTables;
-std::vector<int> CUnitSumiyoshi::mirgAnimHacks;
-std::vector<int> CUnitSumiyoshi::mpSharedEatList;
-std::vector<int> CUnitSumiyoshi::mpSharedTekiList;
-
 namespace {
 
 void FrameName(char* out, std::size_t n, int /*region*/, int column, int row) {
@@ -49,7 +44,7 @@ constexpr Launch kLaunch[4] = {{-16.0f, 34.0f, -2.355f, -0.353131f, -0.353975f, 
 
 } // namespace
 
-CUnitSumiyoshi::CUnitSumiyoshi(float x, float y) : CUnitTeki(kPeepix, x, y) {}
+CUnitSumiyoshi::CUnitSumiyoshi(float x, float y) : CUnitTekiFamily(kPeepix, x, y) {}
 
 CUnitSumiyoshi::~CUnitSumiyoshi() = default;
 

@@ -1,13 +1,11 @@
 // Peepix (kind 101): the Peep with a rocket launcher, firing on victims between 40 and 300 away.
 #pragma once
 
-#include "game/units/enemies/CUnitTeki.h"
-
-#include <vector>
+#include "game/units/enemies/CUnitTekiFamily.h"
 
 namespace Verdania {
 
-class CUnitSumiyoshi : public CUnitTeki {
+class CUnitSumiyoshi : public CUnitTekiFamily<CUnitSumiyoshi> {
 public:
     CUnitSumiyoshi(float x, float y);
     ~CUnitSumiyoshi() override;
@@ -21,15 +19,6 @@ public:
     void FoodScan_TekiSumiyoshi();
     /// Fills the class-wide tables; called once per process by the unit factory.
     static void LoadAnimations();
-
-    /// The class's animations by animation index.
-    static std::vector<Korvel_Lib::Korvel_SpriteAnimation*> pAnimTables;
-    /// Per animation: non-zero when its playback follows the unit's speed.
-    static std::vector<int> mirgAnimHacks;
-    /// Kinds the class eats (or hunts), copied into each unit.
-    static std::vector<int> mpSharedEatList;
-    /// Kinds the class treats as enemies, copied into each unit.
-    static std::vector<int> mpSharedTekiList;
 };
 
 } // namespace Verdania

@@ -11,11 +11,6 @@
 
 namespace Verdania {
 
-std::vector<Korvel_Lib::Korvel_SpriteAnimation*> CUnitTaniyon::pAnimTables;
-std::vector<int> CUnitTaniyon::mirgAnimHacks;
-std::vector<int> CUnitTaniyon::mpSharedEatList;
-std::vector<int> CUnitTaniyon::mpSharedTekiList;
-
 namespace {
 
 // Region 0 is picture set a (the back views), region 1 set b (the front views).
@@ -59,7 +54,7 @@ constexpr Round kSalvo[6] = {{40, -0.3925f},  {45, -0.58875f}, {50, 0.0f},
 
 } // namespace
 
-CUnitTaniyon::CUnitTaniyon(float x, float y) : CUnitTeki(kFinister, x, y) {}
+CUnitTaniyon::CUnitTaniyon(float x, float y) : CUnitTekiFamily(kFinister, x, y) {}
 
 CUnitTaniyon::~CUnitTaniyon() = default;
 

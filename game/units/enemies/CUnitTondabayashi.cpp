@@ -10,11 +10,6 @@
 
 namespace Verdania {
 
-std::vector<Korvel_Lib::Korvel_SpriteAnimation*> CUnitTondabayashi::pAnimTables;
-std::vector<int> CUnitTondabayashi::mirgAnimHacks;
-std::vector<int> CUnitTondabayashi::mpSharedEatList;
-std::vector<int> CUnitTondabayashi::mpSharedTekiList;
-
 namespace {
 
 void FrameName(char* out, std::size_t n, int /*region*/, int column, int row) {
@@ -41,7 +36,7 @@ constexpr int kBombTicks[] = {40, 43, 46, 53, 56};
 
 } // namespace
 
-CUnitTondabayashi::CUnitTondabayashi(float x, float y) : CUnitTeki(kSaucer, x, y) {
+CUnitTondabayashi::CUnitTondabayashi(float x, float y) : CUnitTekiFamily(kSaucer, x, y) {
     CreateShadow(0);
 }
 

@@ -1,13 +1,11 @@
 // U.F.Ahh! (kind 113): the flying saucer that bobs 150 above the field and bombs what it passes over.
 #pragma once
 
-#include "game/units/enemies/CUnitTeki.h"
-
-#include <vector>
+#include "game/units/enemies/CUnitTekiFamily.h"
 
 namespace Verdania {
 
-class CUnitTondabayashi : public CUnitTeki {
+class CUnitTondabayashi : public CUnitTekiFamily<CUnitTondabayashi> {
 public:
     CUnitTondabayashi(float x, float y);
     ~CUnitTondabayashi() override;
@@ -20,15 +18,6 @@ public:
     void FoodScan_TekiTondabayashi();
     /// Fills the class-wide tables; called once per process by the unit factory.
     static void LoadAnimations();
-
-    /// The class's animations by animation index.
-    static std::vector<Korvel_Lib::Korvel_SpriteAnimation*> pAnimTables;
-    /// Per animation: non-zero when its playback follows the unit's speed.
-    static std::vector<int> mirgAnimHacks;
-    /// Kinds the class eats (or hunts), copied into each unit.
-    static std::vector<int> mpSharedEatList;
-    /// Kinds the class treats as enemies, copied into each unit.
-    static std::vector<int> mpSharedTekiList;
 };
 
 } // namespace Verdania

@@ -13,11 +13,6 @@
 
 namespace Verdania {
 
-std::vector<Korvel_Lib::Korvel_SpriteAnimation*> CUnitTutenkaku::pAnimTables;
-std::vector<int> CUnitTutenkaku::mirgAnimHacks;
-std::vector<int> CUnitTutenkaku::mpSharedEatList;
-std::vector<int> CUnitTutenkaku::mpSharedTekiList;
-
 namespace {
 
 // One picture for every cell: only its position changes.
@@ -49,7 +44,8 @@ int R() {
 
 } // namespace
 
-CUnitTutenkaku::CUnitTutenkaku(float x, float y) : CUnitTekiBoss(kAwfulTower, x, y, 400.0f, 170.0f, 550.0f) {}
+CUnitTutenkaku::CUnitTutenkaku(float x, float y)
+    : CUnitTekiFamily(kAwfulTower, x, y, 400.0f, 170.0f, 550.0f) {}
 
 CUnitTutenkaku::~CUnitTutenkaku() = default;
 

@@ -3,12 +3,11 @@
 #pragma once
 
 #include "game/units/enemies/CUnitTekiBoss.h"
-
-#include <vector>
+#include "game/units/enemies/CUnitTekiFamily.h"
 
 namespace Verdania {
 
-class CUnitTutenkaku : public CUnitTekiBoss {
+class CUnitTutenkaku : public CUnitTekiFamily<CUnitTutenkaku, CUnitTekiBoss> {
 public:
     /// Appears at its fixed spot high in the sky; (x, y) is only its wander point.
     CUnitTutenkaku(float x, float y);
@@ -23,15 +22,6 @@ public:
     void Beam(float dt);
     /// Fills the class-wide tables; called once per process by the unit factory.
     static void LoadAnimations();
-
-    /// The class's animations by animation index.
-    static std::vector<Korvel_Lib::Korvel_SpriteAnimation*> pAnimTables;
-    /// Per animation: non-zero when its playback follows the unit's speed.
-    static std::vector<int> mirgAnimHacks;
-    /// Kinds the class eats (or hunts), copied into each unit.
-    static std::vector<int> mpSharedEatList;
-    /// Kinds the class treats as enemies, copied into each unit.
-    static std::vector<int> mpSharedTekiList;
 };
 
 } // namespace Verdania
