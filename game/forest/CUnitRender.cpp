@@ -67,27 +67,6 @@ const InitialPreset* FindPreset(int kind) {
     return nullptr;
 }
 
-// One spark of a god zap: an effect of kind 291 flying off the zap point. `spread` is the range of the
-// random speeds (100 for a kill, 50 for a survived hit).
-void ReleaseSpark(float x, float y, int spread) {
-    CUtil* util = getMyUtil();
-    auto* spark = new CUnitEffect(291, 1);
-    spark->mfScale = 1.0f;
-    spark->miAlive = 1;
-    spark->miKindOne = 80;
-    spark->miKindTwo = 291;
-    spark->miAliveCount = 0;
-    spark->mfX = x;
-    spark->mfY = y;
-    spark->mfZ = 0.0f;
-    spark->mfAngle = 0.0f;
-    // The three draws happen in this order: horizontal, vertical, spin.
-    spark->mfVX = static_cast<float>(util->Rand() % spread - spread / 2) / 15.0f;
-    spark->mfVY = -static_cast<float>(util->Rand() % spread) / 15.0f;
-    spark->mfAngleSpeed = static_cast<float>(util->Rand() % 50 - 20) / 15.0f;
-    util->mpEffectList->Add(spark);
-}
-
 } // namespace
 
 CUnitRender* CUnitRender::create() {
@@ -390,13 +369,9 @@ void CUnitRender::ApplyGodZaps() {
             unit->mfLife -= 100.0f;
             if (unit->mfLife >= 0.0f) {
                 Korvel_SoundManager::PlaySound(12);
-                for (int i = 0; i < 3; ++i) {
-                    ReleaseSpark(x, y, 50);
-                }
+                CUnitEffect::ThrowSparks(3, x, y, 0.0f, 50, 15.0f);
             } else {
-                for (int i = 0; i < 10; ++i) {
-                    ReleaseSpark(x, y, 100);
-                }
+                CUnitEffect::ThrowSparks(10, x, y, 0.0f, 100, 15.0f);
                 const int kind = unit->miKindOne;
                 if (kind == 20 || kind == 21) {
                     Korvel_SoundManager::PlaySound(kind == 20 ? 25 : 21);

@@ -294,14 +294,7 @@ void CUnitTen::Separation() {
 }
 
 void CUnitTen::SpawnDebris(float x, float y) {
-    CUtil* util = getMyUtil();
-    for (int i = 0; i < 3; ++i) {
-        // Drawn one after another in this order: horizontal, vertical, spin.
-        const float vx = static_cast<float>(util->Rand() % 100 - 50) / 20.0f;
-        const float vy = -static_cast<float>(util->Rand() % 100) / 20.0f;
-        const float spin = static_cast<float>(util->Rand() % 50 - 20) / 20.0f;
-        CUnitEffect::CreateEffect(291, 1, 1.0f, x, y, 0.0f, 0.0f, vx, vy, 0.0f, spin);
-    }
+    CUnitEffect::ThrowSparks(3, x, y, 0.0f, 100, 20.0f);
 }
 
 void CUnitTen::ResetToWalk() {

@@ -129,6 +129,17 @@ CUnitEffect* CUnitEffect::CreateEffect(int kind, int type, float scale, float x,
     return effect;
 }
 
+void CUnitEffect::ThrowSparks(int count, float x, float y, float z, int spread, float divisor) {
+    CUtil* util = getMyUtil();
+    for (int i = 0; i < count; ++i) {
+        // Drawn one after another in this order: across, up, spin.
+        const float vx = static_cast<float>(util->Rand() % spread - spread / 2) / divisor;
+        const float vy = -static_cast<float>(util->Rand() % spread) / divisor;
+        const float spin = static_cast<float>(util->Rand() % 50 - 20) / divisor;
+        CreateEffect(291, 1, 1.0f, x, y, z, 0.0f, vx, vy, 0.0f, spin);
+    }
+}
+
 void CUnitEffect::SetTypeData(int type) {
     const auto& table = TypeTable();
     if (type < 0 || type >= static_cast<int>(table.size())) {

@@ -28,6 +28,9 @@ public:
     /// the three speeds and the spin set, alive time 0, and listed in the effect list.
     static CUnitEffect* CreateEffect(int kind, int type, float scale, float x, float y, float z, float angle,
                                      float vx, float vy, float vz, float spin);
+    /// `count` sparks (kind 291) flying off (x, y) at height z: each drawn across within spread / 2 either
+    /// way, up by less than `spread`, and a spin, all divided by `divisor`.
+    static void ThrowSparks(int count, float x, float y, float z, int spread, float divisor);
 
     /// Fills the motion and life data of a type; unknown types keep the defaults.
     void SetTypeData(int type);

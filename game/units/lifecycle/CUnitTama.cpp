@@ -45,12 +45,7 @@ void Hurt(CUnitBase* victim, float damage, float sparkZ) {
     victim->miDamaged = 1;
     victim->miDamagedTicks = 0;
     victim->mfLife -= damage;
-    for (int i = 0; i < 3; ++i) {
-        const float vx = static_cast<float>(R() % 100 - 50) / 20.0f;
-        const float vy = -static_cast<float>(R() % 100) / 20.0f;
-        const float spin = static_cast<float>(R() % 50 - 20) / 20.0f;
-        CUnitEffect::CreateEffect(291, 1, 1.0f, victim->mfX, victim->mfY, sparkZ, 0.0f, vx, vy, 0.0f, spin);
-    }
+    CUnitEffect::ThrowSparks(3, victim->mfX, victim->mfY, sparkZ, 100, 20.0f);
 }
 
 // Eight still flashes scattered within `spread` of the blast.
