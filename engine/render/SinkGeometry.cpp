@@ -1,10 +1,12 @@
 // The pixel-space sums the drawing backends share.
 #include "engine/render/SinkGeometry.h"
 
+#include "engine/render/PolygonTriangulator.h"
 #include "engine/text/FontMetrics.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace eng {
 
@@ -142,6 +144,27 @@ void strokeOutline(const std::vector<Vec2>& outline, float width, std::vector<Ve
             indices.push_back(base + k);
         }
     }
+}
+
+PolygonTriangles polygonTriangles(const PolygonCommand& polygon, const AffineTransform& full) {
+    std::vector<Vec2> outline;
+    outline.reserve(polygon.points.size());
+    for (const Vec2& p : polygon.points) {
+        outline.push_back(full.apply(p));
+    }
+    PolygonTriangles shape;
+    if (polygon.borderWidth > 0 && polygon.border.a > 0) {
+        const float width = polygon.borderWidth * pixelScale(full);
+        strokeOutline(outline, width, shape.border.points, shape.border.indices);
+    }
+    if (polygon.fill.a > 0) {
+        // Triangulated in local points, where the outline has the shape its author gave it.
+        for (const PolygonTriangulator::Triangle& t : PolygonTriangulator::triangulate(polygon.points)) {
+            shape.fill.indices.insert(shape.fill.indices.end(), t.begin(), t.end());
+        }
+        shape.fill.points = std::move(outline);
+    }
+    return shape;
 }
 
 std::string textPictureKey(const std::string& fontFile, int pixelSize, const std::string& line) {

@@ -1,7 +1,7 @@
 // What every drawing backend works out the same way before it draws: where the frame lands in pixels,
 // where a quad's corners go and which stored texels they show, the outlines of clips and borders, the
-// rectangle a scissor clip keeps, and where the lines of a text block go. Headless and plain: the
-// backends turn the results into their own calls.
+// triangles of a filled polygon, the rectangle a scissor clip keeps, and where the lines of a text block
+// go. Headless and plain: the backends turn the results into their own calls.
 #pragma once
 
 #include "engine/base/Types.h"
@@ -66,6 +66,19 @@ std::vector<int> fanIndices(int points);
 /// the corners close (indices, three a triangle, into `points`).
 void strokeOutline(const std::vector<Vec2>& outline, float width, std::vector<Vec2>& points,
                    std::vector<int>& indices);
+
+/// Triangles to draw in one colour: points in pixels and indices into them, three a triangle.
+struct PixelTriangles {
+    std::vector<Vec2> points;
+    std::vector<int> indices;
+};
+/// A filled polygon's triangles through `full` (the surface's pixels after the polygon's transform):
+/// its fill over the outline and its border along each edge, each empty when it is clear or has no width.
+struct PolygonTriangles {
+    PixelTriangles fill;
+    PixelTriangles border;
+};
+PolygonTriangles polygonTriangles(const PolygonCommand& polygon, const AffineTransform& full);
 
 /// The key of a line of text drawn as one picture in a font at a pixel size.
 std::string textPictureKey(const std::string& fontFile, int pixelSize, const std::string& line);

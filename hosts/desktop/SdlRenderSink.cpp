@@ -5,7 +5,6 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
-#include "engine/render/PolygonTriangulator.h"
 #include "engine/render/SinkGeometry.h"
 #include "engine/text/TextLayout.h"
 #include "engine/textures/GeometryStrings.h"
@@ -868,26 +867,10 @@ void SdlRenderSink::drawPolygon(const eng::PolygonCommand& polygon) {
     if (!drawable() || polygon.points.size() < 2) {
         return;
     }
-    const eng::AffineTransform full = m_surfaces.back().toPixels.concat(polygon.transform);
-    std::vector<eng::Vec2> outline;
-    outline.reserve(polygon.points.size());
-    for (const eng::Vec2& p : polygon.points) {
-        outline.push_back(full.apply(p));
-    }
-    if (polygon.fill.a > 0) {
-        std::vector<int> indices;
-        for (const eng::PolygonTriangulator::Triangle& t :
-             eng::PolygonTriangulator::triangulate(polygon.points)) {
-            indices.insert(indices.end(), t.begin(), t.end());
-        }
-        fillTriangles(outline, indices, toSdl(polygon.fill), polygon.blend);
-    }
-    if (polygon.borderWidth > 0 && polygon.border.a > 0) {
-        std::vector<eng::Vec2> points;
-        std::vector<int> indices;
-        eng::strokeOutline(outline, polygon.borderWidth * eng::pixelScale(full), points, indices);
-        fillTriangles(points, indices, toSdl(polygon.border), polygon.blend);
-    }
+    const eng::PolygonTriangles shape =
+        eng::polygonTriangles(polygon, m_surfaces.back().toPixels.concat(polygon.transform));
+    fillTriangles(shape.fill.points, shape.fill.indices, toSdl(polygon.fill), polygon.blend);
+    fillTriangles(shape.border.points, shape.border.indices, toSdl(polygon.border), polygon.blend);
 }
 
 // ---- text ----

@@ -2,7 +2,6 @@
 #include "hosts/web/WebGLRenderSink.h"
 
 #include "engine/base/Log.h"
-#include "engine/render/PolygonTriangulator.h"
 #include "engine/render/SinkGeometry.h"
 #include "engine/text/TextLayout.h"
 #include "hosts/web/WebBrowser.h"
@@ -485,26 +484,10 @@ void WebGLRenderSink::drawPolygon(const eng::PolygonCommand& polygon) {
     if (!drawable() || polygon.points.size() < 2) {
         return;
     }
-    const eng::AffineTransform full = current().toPixels.concat(polygon.transform);
-    std::vector<eng::Vec2> outline;
-    outline.reserve(polygon.points.size());
-    for (const eng::Vec2& p : polygon.points) {
-        outline.push_back(full.apply(p));
-    }
-    if (polygon.fill.a > 0) {
-        std::vector<int> indices;
-        for (const eng::PolygonTriangulator::Triangle& t :
-             eng::PolygonTriangulator::triangulate(polygon.points)) {
-            indices.insert(indices.end(), t.begin(), t.end());
-        }
-        addTriangles(outline, indices, polygon.fill, polygon.blend);
-    }
-    if (polygon.borderWidth > 0 && polygon.border.a > 0) {
-        std::vector<eng::Vec2> points;
-        std::vector<int> indices;
-        eng::strokeOutline(outline, polygon.borderWidth * eng::pixelScale(full), points, indices);
-        addTriangles(points, indices, polygon.border, polygon.blend);
-    }
+    const eng::PolygonTriangles shape =
+        eng::polygonTriangles(polygon, current().toPixels.concat(polygon.transform));
+    addTriangles(shape.fill.points, shape.fill.indices, polygon.fill, polygon.blend);
+    addTriangles(shape.border.points, shape.border.indices, polygon.border, polygon.blend);
 }
 
 // ---- text ----

@@ -111,6 +111,30 @@ TEST(SinkGeometry, ClipOutlinesGoAroundTheShapeInPixels) {
     EXPECT_EQ(eng::clipOutline(rect, toPixels, 16), (std::vector<Vec2>{{4, 2}, {10, 2}, {10, 6}, {4, 6}}));
 }
 
+TEST(SinkGeometry, APolygonGivesTrianglesOnlyForItsVisibleFillAndBorder) {
+    eng::PolygonCommand square;
+    square.points = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+    square.transform = eng::AffineTransform::translation(1, 0);
+    const auto toPixels = eng::AffineTransform::scale(2, 2);
+
+    square.fill = eng::Color4B{10, 20, 30, 255};
+    square.borderWidth = 1;
+    square.border = eng::Color4B{0, 0, 0, 0};
+    const eng::PolygonTriangles filled = eng::polygonTriangles(square, toPixels.concat(square.transform));
+    EXPECT_EQ(filled.fill.points, (std::vector<Vec2>{{2, 0}, {10, 0}, {10, 8}, {2, 8}}));
+    EXPECT_EQ(filled.fill.indices.size(), 2u * 3u);
+    EXPECT_TRUE(filled.border.indices.empty()) << "a clear border draws nothing";
+
+    square.fill.a = 0;
+    square.border.a = 255;
+    const eng::PolygonTriangles outlined = eng::polygonTriangles(square, toPixels.concat(square.transform));
+    EXPECT_TRUE(outlined.fill.indices.empty()) << "a clear fill draws nothing";
+    ASSERT_EQ(outlined.border.points.size(), 4u * 4u);
+    EXPECT_EQ(outlined.border.indices.size(), 4u * 6u);
+    // The bottom edge's quad is the border's width in pixels (1 point at 2 pixels a point) across.
+    EXPECT_FLOAT_EQ(std::fabs(outlined.border.points[2].y - outlined.border.points[0].y), 2.0f);
+}
+
 // Two lines 10 points apart in a 100 x 50 box; each line's picture is 20 x 8 points.
 struct PlacementCase {
     eng::TextHAlignment h;
