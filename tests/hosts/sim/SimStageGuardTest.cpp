@@ -31,8 +31,8 @@ TEST(SimStageGuard, AuthoredStagesNeedThePlayerAndThePlayerCanClearThem) {
         {7, 1, 3300, 6, "result: open at 06:00", "result: cleared at 05:00", nullptr},
         // AwfulTower: its escort eats a forest left alone; the player's Greenroofs bring the boss down
         // and the forest still stands
-        {55, 2, 48000, 5, "result: failed at ", "result: open at 05:00",
-         "machine AwfulTower (kind 114): in 02:30, out "},
+        {55, 2, 48000, 6, "result: failed at ", "result: open at 06:00",
+         "machine AwfulTower (kind 114): in 03:00, out "},
     };
     for (const auto& c : cases) {
         const std::string args =
