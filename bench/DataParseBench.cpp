@@ -27,15 +27,15 @@ void SpeciesTableParse(benchmark::State& state) {
 }
 BENCHMARK(SpeciesTableParse);
 
-// Stage 49's schedule is the longest and stage 54's starting table the largest.
+// Stage 55's schedule is the longest and stage 44's starting table the largest.
 void StageFilesParse(benchmark::State& state) {
-    const std::string schedule = AuthoredText("stage/stage49.dat");
-    const std::string starts = AuthoredText("stage/stage_s54.dat");
+    const std::string schedule = AuthoredText("stage/stage55.dat");
+    const std::string starts = AuthoredText("stage/stage_s44.dat");
     Verdania::CLoadStage* reader = Verdania::CLoadStage::create();
     reader->retain();
     for (auto _ : state) {
-        reader->LoadEnemyDataFromText(schedule, "stage/stage49.dat");
-        reader->LoadInitialPositionDataFromText(starts, "stage_s54.dat");
+        reader->LoadEnemyDataFromText(schedule, "stage/stage55.dat");
+        reader->LoadInitialPositionDataFromText(starts, "stage_s44.dat");
         benchmark::DoNotOptimize(reader->miEnemyCount + reader->miInitCount);
     }
     reader->release();
