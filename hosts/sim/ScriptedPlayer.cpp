@@ -138,6 +138,7 @@ Player::Player(const Strategy* strategy, double rate, eng::TouchRecordWriter* re
     : mpStrategy(strategy), miFramesPerAction(std::max(1L, std::lround(60.0 / rate))), mpRecord(record) {
     if (mpStrategy != nullptr) {
         mvRuleUses.assign(mpStrategy->rules.size(), 0);
+        mvRuleStruckAt.assign(mpStrategy->rules.size(), -1);
     }
 }
 
@@ -228,6 +229,9 @@ bool Player::Act(MissionRun& run) {
         if (clock < rule.fromTicks || (rule.untilTicks >= 0 && clock > rule.untilTicks)) {
             continue;
         }
+        if (mvRuleStruckAt[r] >= 0 && clock - mvRuleStruckAt[r] < rule.waitTicks) {
+            continue;
+        }
         const bool countsHold = std::all_of(rule.counts.begin(), rule.counts.end(), [&seen](const auto& c) {
             const int n = countOf(c.what, seen);
             return c.above ? n > c.n : n < c.n;
@@ -275,6 +279,7 @@ bool Player::Act(MissionRun& run) {
             covered = covered || (u.cls != UnitPattern::Class::Machine && u.box.containsPoint(best->screen));
         }
         ++mvRuleUses[r];
+        mvRuleStruckAt[r] = clock;
         if (rule.press || covered) {
             mbPressing = true;
             mPressed = *best;

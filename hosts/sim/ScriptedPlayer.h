@@ -61,6 +61,7 @@ private:
     int miActions = 0;
     int miDialogTaps = 0;
     std::vector<int> mvRuleUses;
+    std::vector<long> mvRuleStruckAt; // the stage clock each rule last struck at, -1 before its first
     // A long press in progress: the picture followed as it was last seen (its address alone is not
     // enough, since a unit that leaves may free it for the next one made; no identity once let go)
     // and the frames it has lasted.

@@ -163,10 +163,16 @@ bool readRule(Words& words, StrategyRule& rule, std::string& why) {
             if (!readClock(words, rule.untilTicks, why, "until")) {
                 return false;
             }
+        } else if (key == "wait") {
+            int seconds = 0;
+            if (!readNumber(words, seconds, why, "wait")) {
+                return false;
+            }
+            rule.waitTicks = seconds * 60L;
         } else if (key == "press") {
             rule.press = true;
         } else {
-            why = "'" + key + "' is not one of near, within, if, keep, from, until, press";
+            why = "'" + key + "' is not one of near, within, if, keep, from, until, wait, press";
             return false;
         }
     }

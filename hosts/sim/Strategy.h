@@ -7,8 +7,10 @@
 // A rule names what to strike (a family, a family's seed or egg, or any seed, egg, plant or animal)
 // and may add: `near WHAT [within POINTS]` (only one with such a neighbour, the closest pair first),
 // `if WHAT below|above N` (a count of what is on screen), `keep N` (strike only while more than N of
-// it are on screen), `from M:SS` / `until M:SS` (the stage clock), and `press` (a long press through
-// the magnifier instead of a tap). A person can follow the same list by hand.
+// it are on screen), `from M:SS` / `until M:SS` (the stage clock), `wait N` (once the rule has struck,
+// it rests N seconds, time for the food of what it struck to reach the egg or seed it was meant for) and
+// `press` (a long press through the magnifier instead of a tap). A person can follow the same list by
+// hand.
 #pragma once
 
 #include <string>
@@ -40,6 +42,7 @@ struct StrategyRule {
     std::vector<Count> counts;
     long fromTicks = 0;
     long untilTicks = -1; // -1: to the end
+    long waitTicks = 0;   // the stage clock the rule rests after it has struck
     bool press = false;
     int line = 0;
     std::string text;

@@ -77,6 +77,38 @@ TEST_F(SimJudge, TheScriptedPlayerClearsWhatNobodyClearsAndTheResultLineComesLas
               played.output.find(result));
 }
 
+TEST_F(SimJudge, ARuleThatWaitsRestsThatLongAfterEachStrike) {
+    // Columns: strategy, the clock of the clear once three Dots are culled.
+    Write("stage/stage1.dat", "0\n");
+    Write("stage/stage_s1.dat", kThreeDotEggs);
+    const struct {
+        const char* text;
+        int earliest, latest; // seconds
+    } cases[] = {
+        // The Dots hatch at about 0:17; two zaps a second cull them within two more seconds.
+        {"zap Dot\n", 17, 20},
+        // Five seconds' rest after each strike: the third Dot falls ten seconds after the first.
+        {"zap Dot wait 5\n", 27, 30},
+        // The rest is the rule's own: a second rule still strikes in the meantime.
+        {"zap Dot wait 5\nzap Dot\n", 17, 20},
+    };
+    for (const auto& c : cases) {
+        Write("strategy/stage01.txt", c.text);
+        const simtest::RunResult run = Judge("--stage 1 --seed 4 --minutes 1 --player bot");
+        ASSERT_EQ(run.exitCode, 0) << run.output;
+        int minutes = -1;
+        int seconds = -1;
+        ASSERT_EQ(std::sscanf(simtest::lines(run.output).back().c_str(), "result: cleared at %d:%d", &minutes,
+                              &seconds),
+                  2)
+            << c.text << run.output;
+        EXPECT_EQ(minutes, 0) << c.text;
+        EXPECT_GE(seconds, c.earliest) << c.text;
+        EXPECT_LE(seconds, c.latest) << c.text;
+        EXPECT_EQ(LineStarting(run.output, "player actions:"), "player actions: 3 (dialog taps 3)") << c.text;
+    }
+}
+
 TEST_F(SimJudge, ZappingTheLastFriendFailsTheStage) {
     // Stage 2 fails when no friend is left: one Shrub seed, and a player who strikes seeds.
     Write("stage/stage2.dat", "0\n");
@@ -114,6 +146,7 @@ TEST_F(SimJudge, RefusesStrategiesItCannotFollowNamingTheLine) {
         {"zap Dot near Shrub within forty\n", "2: a whole number must follow 'within'"},
         {"zap Dot if Dot under 3\n", "2: 'if Dot' needs 'below N' or 'above N'"},
         {"zap Dot from 1:5\n", "2: a time M:SS must follow 'from'"},
+        {"zap Dot wait awhile\n", "2: a whole number must follow 'wait'"},
         {"zap Dot softly\n", "2: 'softly' is not one of near"},
     };
     Write("stage/stage1.dat", "0\n");
