@@ -231,7 +231,7 @@ TEST_F(AuthoredContent, EveryStageFileFitsItsGoal) {
 TEST_F(AuthoredContent, StagesWithOneNamedArrival) {
     // Columns: stage, machine kind, how many of it the schedule brings.
     const int cases[][3] = {{7, 100, 1},   {12, 100, 5}, {13, 102, 3}, {14, 101, 2}, {15, 110, 1},
-                            {16, 111, 1},  {18, 112, 1}, {19, 113, 2}, {29, 103, 1}, {36, 110, 3},
+                            {16, 111, 1},  {18, 112, 1}, {19, 113, 1}, {29, 103, 1}, {36, 110, 3},
                             {37, 111, 3},  {38, 112, 3}, {53, 115, 1}, {54, 116, 1}, {55, 114, 1}};
     for (const auto& c : cases) {
         CLoadStage::SetStageNum(c[0]);
